@@ -1,0 +1,216 @@
+#include "platform/console.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+struct console_state {
+    screen_cell cells[screen_width * screen_height];
+    int column = 1;
+    int row = 1;
+    int colour = 7;
+    bool cursor_visible = true;
+    int pending_scan = -1;  // scan code still to deliver after an extended key's 0
+    console_backend* backend = nullptr;
+};
+
+console_state state;
+
+screen_cell& cell_at(int column, int row) {
+    return state.cells[(row - 1) * screen_width + (column - 1)];
+}
+
+bool on_screen(int column, int row) {
+    return column >= 1 && column <= screen_width && row >= 1 && row <= screen_height;
+}
+
+void scroll_up_one_row() {
+    std::memmove(state.cells, state.cells + screen_width,
+                 sizeof(screen_cell) * screen_width * (screen_height - 1));
+    for (int c = 1; c <= screen_width; ++c) cell_at(c, screen_height) = {' ', (unsigned char)state.colour};
+}
+
+// Moves the teletype cursor to the next line, scrolling at the bottom.
+void teletype_line_feed() {
+    state.column = 1;
+    if (state.row == screen_height)
+        scroll_up_one_row();
+    else
+        ++state.row;
+}
+
+}  // namespace
+
+void console_attach(console_backend* backend) {
+    state = console_state{};
+    state.backend = backend;
+    for (auto& c : state.cells) c = {' ', 7};
+}
+
+console_backend* console_backend_in_use() { return state.backend; }
+
+void console_clear() {
+    for (auto& c : state.cells) c = {' ', (unsigned char)state.colour};
+    state.column = 1;
+    state.row = 1;
+}
+
+void console_set_colour(int attr) { state.colour = attr & 0xFF; }
+int console_colour() { return state.colour; }
+
+void console_goto(int column, int row) {
+    if (!on_screen(column, row)) return;
+    state.column = column;
+    state.row = row;
+}
+
+int console_column() { return state.column; }
+int console_row() { return state.row; }
+
+void console_put_char(int ch) {
+    cell_at(state.column, state.row) = {(unsigned char)ch, (unsigned char)state.colour};
+    if (state.column < screen_width) {
+        ++state.column;
+    } else if (state.row < screen_height) {
+        state.column = 1;
+        ++state.row;
+    }
+}
+
+void console_write(const char* text) {
+    for (; *text; ++text) console_put_char((unsigned char)*text);
+}
+
+void console_printf(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    int length = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (length > 0) {
+        std::vector<char> text(length + 1);
+        std::vsnprintf(text.data(), text.size(), format, args);
+        console_write(text.data());
+    }
+    va_end(args);
+}
+
+void console_get_rect(int left, int top, int right, int bottom, screen_cell* out) {
+    for (int r = top; r <= bottom; ++r)
+        for (int c = left; c <= right; ++c, ++out)
+            if (on_screen(c, r)) *out = cell_at(c, r);
+}
+
+void console_put_rect(int left, int top, int right, int bottom, const screen_cell* in) {
+    for (int r = top; r <= bottom; ++r)
+        for (int c = left; c <= right; ++c, ++in)
+            if (on_screen(c, r)) cell_at(c, r) = *in;
+}
+
+void console_show_cursor(bool normal) { state.cursor_visible = normal; }
+bool console_cursor_visible() { return state.cursor_visible; }
+
+screen_cell console_cell(int column, int row) {
+    if (!on_screen(column, row)) return {' ', 0};
+    return cell_at(column, row);
+}
+
+void console_present() {
+    if (state.backend)
+        state.backend->present(state.cells, state.column, state.row, state.cursor_visible);
+}
+
+int console_read_key() {
+    if (state.pending_scan >= 0) {
+        int scan = state.pending_scan;
+        state.pending_scan = -1;
+        return scan;
+    }
+    console_present();
+    int key = state.backend->read_key();
+    if (key >= 256) {
+        state.pending_scan = key - 256;
+        return 0;
+    }
+    return key;
+}
+
+void stdout_put_char(int ch) {
+    switch (ch) {
+    case '\n':
+        teletype_line_feed();
+        return;
+    case '\r':
+        state.column = 1;
+        return;
+    case '\b':
+        if (state.column > 1) --state.column;
+        return;
+    default:
+        break;
+    }
+    cell_at(state.column, state.row) = {(unsigned char)ch, (unsigned char)state.colour};
+    if (state.column < screen_width)
+        ++state.column;
+    else
+        teletype_line_feed();
+}
+
+void stdout_write(const char* text) {
+    for (; *text; ++text) stdout_put_char((unsigned char)*text);
+}
+
+void stdout_vprintf(const char* format, va_list args) {
+    va_list copy;
+    va_copy(copy, args);
+    int length = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (length <= 0) return;
+    std::vector<char> text(length + 1);
+    std::vsnprintf(text.data(), text.size(), format, args);
+    stdout_write(text.data());
+}
+
+void stdout_printf(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    stdout_vprintf(format, args);
+    va_end(args);
+}
+
+int stdin_read_line(char* buffer, int size) {
+    int length = 0;
+    for (;;) {
+        int key = console_read_key();
+        if (key == 0) {  // extended keys have no place in a typed line
+            console_read_key();
+            continue;
+        }
+        if (key == key_enter || key == '\n') {
+            stdout_put_char('\n');
+            break;
+        }
+        if (key == key_backspace || key == 127) {
+            if (length > 0) {
+                --length;
+                stdout_write("\b \b");
+            }
+            continue;
+        }
+        if (key < 32 && key != '\t') continue;
+        if (length < size - 1) {
+            buffer[length++] = (char)key;
+            stdout_put_char(key);
+        }
+    }
+    if (size > 0) buffer[length] = '\0';
+    return length;
+}
+
+void console_pause(int seconds) {
+    console_present();
+    if (state.backend) state.backend->pause(seconds);
+}

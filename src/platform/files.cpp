@@ -1,0 +1,52 @@
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace {
+
+bool is_regular_file(const std::string& name) {
+    struct stat st;
+    return ::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+template <typename Visit>
+void for_each_entry(Visit visit) {
+    DIR* dir = ::opendir(".");
+    if (!dir) return;
+    while (dirent* entry = ::readdir(dir)) visit(std::string(entry->d_name));
+    ::closedir(dir);
+}
+
+}  // namespace
+
+std::string resolve_file_name(const std::string& name) {
+    if (name.find('/') != std::string::npos || ::access(name.c_str(), F_OK) == 0) return name;
+    std::string found;
+    for_each_entry([&](const std::string& entry) {
+        if (found.empty() && strcasecmp(entry.c_str(), name.c_str()) == 0) found = entry;
+    });
+    return found.empty() ? name : found;
+}
+
+std::vector<std::string> list_files_with_extension(const std::string& extension) {
+    std::vector<std::string> names;
+    for_each_entry([&](const std::string& entry) {
+        if (entry.size() < extension.size()) return;
+        if (strcasecmp(entry.c_str() + entry.size() - extension.size(), extension.c_str()) != 0) return;
+        if (is_regular_file(entry)) names.push_back(entry);
+    });
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        int by_case_ignored = strcasecmp(a.c_str(), b.c_str());
+        return by_case_ignored != 0 ? by_case_ignored < 0 : a < b;
+    });
+    return names;
+}
+
+bool file_exists(const std::string& name) { return ::access(resolve_file_name(name).c_str(), F_OK) == 0; }
+
+bool remove_file(const std::string& name) { return ::unlink(resolve_file_name(name).c_str()) == 0; }

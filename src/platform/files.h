@@ -1,0 +1,17 @@
+// Files of the current folder, with names matched regardless of letter case:
+// an existing file whose name differs only in case is the same file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The name of the existing entry of the current folder that matches the name
+// ignoring case (the exact name wins), or the name itself when none matches.
+std::string resolve_file_name(const std::string& name);
+
+// The ordinary files of the current folder whose name ends in the extension
+// (e.g. ".are", case ignored), directories excluded, in name order with case ignored.
+std::vector<std::string> list_files_with_extension(const std::string& extension);
+
+bool file_exists(const std::string& name);
+bool remove_file(const std::string& name);

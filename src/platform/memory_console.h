@@ -1,0 +1,40 @@
+// The in-memory console backend for tests: keys come from a script, the screen is
+// read back from the console itself, pauses are only counted.
+#pragma once
+
+#include <deque>
+#include <stdexcept>
+#include <string>
+
+#include "platform/console.h"
+
+// Thrown when the program asks for a key after the script has run out, so that a test
+// fails at once instead of waiting for input that never comes.
+struct key_script_exhausted : std::runtime_error {
+    key_script_exhausted() : std::runtime_error("the program read a key after the end of its key script") {}
+};
+
+class memory_console : public console_backend {
+public:
+    // Attaches itself to the console (which starts blank).
+    memory_console();
+    ~memory_console() override;
+
+    // Queue ordinary characters, one key each.
+    void type(const std::string& text);
+    void key(int code);           // one ordinary key: key_enter, key_escape, 'Y', ...
+    void extended(int scan_code);  // one extended key: scan_up, scan_page_down, ...
+    bool script_done() const { return keys_.empty(); }
+    size_t keys_left() const { return keys_.size(); }
+
+    int read_key() override;
+    void present(const screen_cell*, int, int, bool) override { ++presents_; }
+    void pause(int seconds) override { paused_seconds_ += seconds; }
+
+    int paused_seconds() const { return paused_seconds_; }
+
+private:
+    std::deque<int> keys_;
+    int paused_seconds_ = 0;
+    int presents_ = 0;
+};

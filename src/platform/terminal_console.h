@@ -1,0 +1,24 @@
+// The terminal backend: shows the 80 x 25 screen through ncursesw and decodes the
+// terminal's keys into the console's key codes. Constructing it takes over the
+// terminal; the terminal is put back as it was on destruction, on terminal_restore(),
+// and on SIGTERM, SIGHUP, SIGINT and crashes.
+#pragma once
+
+#include "platform/console.h"
+
+class terminal_console : public console_backend {
+public:
+    terminal_console();  // attaches itself to the console
+    ~terminal_console() override;
+    terminal_console(const terminal_console&) = delete;
+    terminal_console& operator=(const terminal_console&) = delete;
+
+    int read_key() override;
+    void present(const screen_cell* cells, int cursor_column, int cursor_row,
+                 bool cursor_visible) override;
+    void pause(int seconds) override;
+};
+
+// Puts the terminal back as it was before the program started; does nothing when no
+// terminal backend is active or it was already restored. Safe to call more than once.
+void terminal_restore();

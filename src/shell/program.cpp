@@ -1,0 +1,3 @@
+#include "shell/program.h"
+
+int run_program() { return 0; }
