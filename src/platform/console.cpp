@@ -14,6 +14,7 @@ struct console_state {
     bool cursor_visible = true;
     int pending_scan = -1;  // scan code still to deliver after an extended key's 0
     console_backend* backend = nullptr;
+    std::string* recorder = nullptr;
 };
 
 console_state state;
@@ -138,7 +139,10 @@ int console_read_key() {
     return key;
 }
 
+void stdout_set_recorder(std::string* recorder) { state.recorder = recorder; }
+
 void stdout_put_char(int ch) {
+    if (state.recorder) state.recorder->push_back((char)ch);
     switch (ch) {
     case '\n':
         teletype_line_feed();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdarg>
+#include <string>
 
 constexpr int screen_width = 80;
 constexpr int screen_height = 25;
@@ -89,6 +90,10 @@ void stdout_vprintf(const char* format, va_list args);
 // size - 1 characters are kept; what is typed beyond is neither echoed nor kept.
 // Returns the length.
 int stdin_read_line(char* buffer, int size);
+
+// Tests: every byte that goes through the standard output (including the echo of
+// typed lines) is also appended to the recorder while one is set (null stops it).
+void stdout_set_recorder(std::string* recorder);
 
 // A pause of whole seconds (the backend decides whether time really passes).
 void console_pause(int seconds);
