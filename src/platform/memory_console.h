@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -33,7 +34,16 @@ public:
 
     int paused_seconds() const { return paused_seconds_; }
 
+    // Runs the code until it asks for a key after the end of the script, then puts the
+    // screen and cursor back as they were at that moment (unwinding destroys the open
+    // windows, which restore what lay under them). False when the code returned first.
+    bool run_until_keys_run_out(const std::function<void()>& code);
+
 private:
+    screen_cell waiting_screen_[screen_width * screen_height];
+    int waiting_column_ = 1, waiting_row_ = 1, waiting_colour_ = 7;
+    bool waiting_cursor_visible_ = true;
+
     std::deque<int> keys_;
     int paused_seconds_ = 0;
     int presents_ = 0;

@@ -1,3 +1,104 @@
 #include "shell/program.h"
 
-int run_program() { return 0; }
+#include "area/area_class.h"
+#include "area/area_writer.h"
+#include "area/credits.h"
+#include "area/load_area.h"
+#include "io/read_state.h"
+#include "platform/console.h"
+#include "shell/start_up_check.h"
+#include "ui/menu.h"
+#include "ui/prompts.h"
+#include "walk/walk_through.h"
+
+namespace {
+
+enum main_choice {
+    choice_create,
+    choice_load,
+    choice_edit,
+    choice_save,
+    choice_walk,
+    choice_credits,
+    choice_exit,
+};
+
+bool area_present(const area_class& area) { return area.area_number != -1; }
+
+// Shows the main menu once; returns the chosen line or -1 for Esc.
+int select_from_main_menu(int highlighted) {
+    char text[] =
+        "Create a New Area\nLoad an Area\nEdit Current Area\nSave Area\n"
+        "Walk-Through Mode\nCredits\nExit";
+    menu main_menu(text, 30, 8, 50, 18, 3, 7, 15);
+    main_menu.draw();
+    return main_menu.select(highlighted);
+}
+
+// The exit question; true when the program may end.
+bool confirm_exit(area_class& area, bool area_changed) {
+    if (!area_changed) return true;
+    int key = message_box("\n   Save Current Area First(Y/N)?");
+    if (key == 'Y' || key == 'y') {
+        save_area(area);
+        return true;
+    }
+    return key == 'N' || key == 'n';
+}
+
+}  // namespace
+
+int run_program() {
+    area_class area;
+    run_start_up_check();
+
+    bool area_changed = false;
+    clear_screen();
+    console_clear();
+    line_number = 1;
+    empty_record_lists();
+    int remembered_choice = choice_create;
+    console_show_cursor(false);
+
+    for (;;) {
+        int choice = select_from_main_menu(remembered_choice);
+        if (choice < 0) {
+            remembered_choice = choice_exit;
+            continue;
+        }
+        remembered_choice = choice;
+        switch (choice) {
+        case choice_create:
+            // Creating an area comes with the area header form.
+            if (area_present(area)) area_changed = true;
+            break;
+        case choice_load:
+            load_area(area);
+            break;
+        case choice_edit:
+            // The area editing menu comes with the record editors.
+            area_changed = true;
+            break;
+        case choice_save:
+            if (area_present(area)) save_area(area);
+            area_changed = false;
+            break;
+        case choice_walk:
+            walk_through(area);
+            if (area_present(area)) area_changed = true;
+            break;
+        case choice_credits:
+            show_credits(area);
+            break;
+        case choice_exit:
+            if (confirm_exit(area, area_changed)) {
+                console_set_colour(7);
+                console_show_cursor(true);
+                clear_screen();
+                console_clear();
+                return 0;  // the area's destructor clears every record
+            }
+            break;
+        }
+    }
+}

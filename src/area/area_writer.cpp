@@ -1,0 +1,141 @@
+#include "area/area_writer.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "area/area_class.h"
+#include "area/help_class.h"
+#include "mobs/mob_class.h"
+#include "mobs/shop_class.h"
+#include "objects/obj_class.h"
+#include "platform/files.h"
+#include "resets/reset_class.h"
+#include "rooms/room_class.h"
+#include "rooms/room_specials.h"
+#include "ui/prompts.h"
+#include "ui/owned_string.h"
+
+namespace {
+
+const char open_failed_message[] = "\n File Couldn't be Opened.  Not Saved.";
+const char write_failed_message[] = "\n File Couldn't be Written.  Not Saved.";
+
+void write_resets(const reset_class* list, FILE* out) {
+    for (const reset_class* reset = list; reset; reset = reset->next) reset->write_reset(out);
+}
+
+void write_blocks(area_class& area, FILE* out) {
+    std::fputs("\n#AREA ", out);
+    write_area_header(area, out);
+    if (help_list) {
+        std::fputs("\n\n#HELPS\n", out);
+        for (help_class* help = help_list; help; help = help->next) help->write_help(out);
+        std::fputs("0 $~\n", out);
+    }
+    std::fputs("\n\n#MOBILES\n", out);
+    for (mob_class* mob = mob_list; mob; mob = mob->next) mob->write_mobile(out);
+    std::fputs("#0\n\n\n#OBJECTS\n", out);
+    for (obj_class* obj = obj_list; obj; obj = obj->next) obj->write_object(out);
+    std::fputs("#0\n\n\n#ROOMS\n", out);
+    for (room_class* room = room_list; room; room = room->next) room->write_room(out);
+    std::fputs("#0\n\n\n#RESETS\n", out);
+    write_resets(door_reset_list, out);
+    write_resets(r_reset_list, out);
+    write_resets(obj_reset_list, out);
+    write_resets(put_reset_list, out);
+    write_resets(mob_reset_list, out);
+    std::fputs("S\n\n\n#SHOPS\n", out);
+    for (mob_class* mob = mob_list; mob; mob = mob->next)
+        if (mob->shop) mob->write_shop(out);
+    std::fputs("0\n\n\n#SPECIALS\n", out);
+    for (mob_class* mob = mob_list; mob; mob = mob->next)
+        if (mob->special_function) mob->write_special(out);
+    std::fputs("S\n\n#RSPECS\n", out);
+    for (room_class* room = room_list; room; room = room->next)
+        if (room->rspec) room->write_rspec(out);
+    std::fputs("S\n\n#TRIGGERS\n", out);
+    for (room_class* room = room_list; room; room = room->next)
+        if (room->trigger) room->write_trigger(out);
+    std::fputs("S\n\n#$\n\n", out);
+}
+
+// The folder part of a path ("." for a bare name), where the new file must be made so that
+// the final rename stays within one file system.
+std::string folder_of(const std::string& path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string base_name_of(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The mode a newly created file would get, or the old file's own mode when replacing it.
+mode_t mode_for(const std::string& target) {
+    struct stat old_file;
+    if (::stat(target.c_str(), &old_file) == 0) return old_file.st_mode & 07777;
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Writes everything to the open temporary file and closes it; true when every byte reached
+// the disk.
+bool write_and_close(area_class& area, FILE* out) {
+    write_blocks(area, out);
+    bool written = std::fflush(out) == 0 && !std::ferror(out) && ::fsync(fileno(out)) == 0;
+    return std::fclose(out) == 0 && written;
+}
+
+}  // namespace
+
+void write_area_header(area_class& area, FILE* out) {
+    std::fputs("{", out);
+    if (area.low_level < 1) {
+        std::fputs(" ALL }", out);
+    } else {
+        if (area.low_level < 10) std::fputs(" ", out);
+        std::fprintf(out, "%i ", area.low_level);
+        if (area.high_level < 1) area.high_level = 50;
+        std::fprintf(out, "%i", area.high_level);
+        if (area.high_level < 10) std::fputs(" ", out);
+        std::fputs("}", out);
+    }
+    std::fprintf(out, " %-8s ", text_or_empty(area.author));
+    std::fprintf(out, "%s~  F %i\n", text_or_empty(area.name), area.area_flags);
+}
+
+bool write_area_file(area_class& area, const char* file_name) {
+    if (!file_name) {
+        message_box(open_failed_message);
+        return false;
+    }
+    std::string target = resolve_file_name(file_name);
+    std::string temporary = folder_of(target) + "/." + base_name_of(target) + ".XXXXXX";
+    int fd = ::mkstemp(&temporary[0]);
+    if (fd < 0) {
+        message_box(open_failed_message);
+        return false;
+    }
+    FILE* out = ::fchmod(fd, mode_for(target)) == 0 ? ::fdopen(fd, "w") : nullptr;
+    if (!out) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        message_box(open_failed_message);
+        return false;
+    }
+    if (!write_and_close(area, out) || std::rename(temporary.c_str(), target.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        message_box(write_failed_message);
+        return false;
+    }
+    return true;
+}
+
+bool save_area(area_class& area) { return write_area_file(area, area.file_name); }

@@ -1,0 +1,18 @@
+// Writing the whole area to its file: the header line and every record list in the fixed
+// block order, saved so that a failed save leaves the old file as it was.
+#pragma once
+
+#include <cstdio>
+
+class area_class;
+
+// Writes the area to the area's own file name; with no file name nothing is written and the
+// open failure is shown. True when the file was written.
+bool save_area(area_class& area);
+// Writes the area to the named file (the name matched ignoring case against the existing
+// files). The old file is replaced only once the new one is complete; a failure is shown in
+// the message window and leaves the old file untouched. True when the file was written.
+bool write_area_file(area_class& area, const char* file_name);
+// The header line that follows "#AREA ": levels, author, name and flags. A high level
+// below 1 beside a real low level is set to 50, in the area too.
+void write_area_header(area_class& area, FILE* out);

@@ -1,0 +1,94 @@
+#include "area/load_area.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "area/area_class.h"
+#include "area/area_reader.h"
+#include "area/area_writer.h"
+#include "area/sort_by_vnum.h"
+#include "mobs/mob_class.h"
+#include "objects/obj_class.h"
+#include "platform/files.h"
+#include "platform/text_file.h"
+#include "rooms/room_class.h"
+#include "ui/owned_string.h"
+#include "ui/prompts.h"
+#include "ui/s_menu.h"
+
+namespace {
+
+// Lets the builder pick one of the names; the line index, -1 for Esc, -2 for "C".
+// The list text grows with the folder, so it is built outside the shared work buffer.
+int pick_area_file(const std::vector<std::string>& names) {
+    std::string list;
+    for (const std::string& name : names) {
+        if (!list.empty()) list += '\n';
+        list += name;
+    }
+    std::vector<char> text(list.begin(), list.end());
+    text.push_back('\0');
+    s_menu files(text.data(), 21, 6, 59, 20, 5, 7, 13, "Choose Area File to Load", 28);
+    files.draw();
+    return files.select(0);
+}
+
+void restore_file_name(area_class& area, const std::string& previous) {
+    replace_string(area.file_name, previous.empty() ? nullptr : previous.c_str());
+}
+
+}  // namespace
+
+std::string backup_file_name(const char* file_name) {
+    std::string name = text_or_empty(file_name);
+    return name.substr(0, name.find('.')) + ".QBK";
+}
+
+int load_area(area_class& area) {
+    std::vector<std::string> names = list_files_with_extension(".are");
+    if (names.empty()) {
+        message_box("\nNo Area(.are) File in Current Directory");
+        return -1;
+    }
+
+    int chosen = pick_area_file(names);
+    if (chosen < 0) return chosen;
+
+    std::string previous = text_or_empty(area.file_name);
+    const std::string& chosen_name = names[chosen];
+    replace_string(area.file_name, chosen_name.c_str());
+
+    std::unique_ptr<text_file> file(text_file::open(chosen_name));
+    if (!file) {
+        message_box("\n        Couldn't open File.");
+        restore_file_name(area, previous);
+        return -1;
+    }
+
+    if (area.area_number != -1) {
+        int key = message_box("    Area already Created or Loaded.\n           Save First(Y/N)?");
+        bool yes = key == 'Y' || key == 'y';
+        if (!yes && key != 'N' && key != 'n') {
+            restore_file_name(area, previous);
+            return -1;
+        }
+        if (yes) write_area_file(area, previous.c_str());
+        area.clear();
+        replace_string(area.file_name, chosen_name.c_str());
+    }
+
+    read_area_file(area, file.get());
+    file.reset();
+
+    area.area_number = compute_area_number();
+    if (area.area_number == -1) area.area_number = 0;
+    sort_by_vnum(mob_list);
+    sort_by_vnum(obj_list);
+    sort_by_vnum(room_list);
+
+    write_area_file(area, backup_file_name(area.file_name).c_str());
+    return 1;
+}

@@ -1,0 +1,13 @@
+// "Load an Area": pick an area file of the current folder, replace the current area
+// by it, and write the backup copy beside it.
+#pragma once
+
+#include <string>
+
+class area_class;
+
+// 1 when an area was loaded, -1 when nothing was, -2 when "C" closed the file list.
+int load_area(area_class& area);
+
+// The backup's name: the file name up to its first ".", then ".QBK".
+std::string backup_file_name(const char* file_name);

@@ -1,0 +1,42 @@
+#include "io/parse_error.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "io/read_state.h"
+#include "platform/console.h"
+#include "platform/terminal_console.h"
+#include "ui/prompts.h"
+
+namespace {
+
+// Puts the terminal back first, so that the message printed afterwards stays in the shell.
+void exit_with_message(const char* message, int line) {
+    terminal_restore();
+    std::printf("%s\nLine #%i\n\n", message, line);
+    std::fflush(stdout);
+    std::exit(1);
+}
+
+parse_error_handler current_handler = &exit_with_message;
+
+}  // namespace
+
+parse_error_handler set_parse_error_handler(parse_error_handler handler) {
+    parse_error_handler previous = current_handler;
+    current_handler = handler ? handler : &exit_with_message;
+    return previous;
+}
+
+void parse_error(const char* message) {
+    console_set_colour(7);
+    console_show_cursor(true);
+    // During the start-up check its report stays on the screen above the message.
+    if (list_check_phase == -1) {
+        clear_screen();
+        console_clear();
+    }
+    stdout_printf("%s\nLine #%i\n\n", message, line_number);
+    current_handler(message, line_number);
+    std::abort();  // a handler must not return: the caller cannot go on reading
+}

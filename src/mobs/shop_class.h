@@ -1,0 +1,22 @@
+// A mobile's shop, and the #SHOPS and #SPECIALS blocks that attach shops and special
+// functions to the mobiles read before them.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/text_file.h"
+
+// Owned by exactly one mobile (its `shop`) and freed with it.
+struct shop_record {
+    int16_t keeper = 0;
+    int16_t race = 0;
+    // Item types bought; 0 or less means none.
+    int16_t buy_types[5] = {0, 0, 0, 0, 0};
+    int16_t open_hour = 0;
+    int16_t close_hour = 23;
+};
+
+// Up to the line "0". Shops of unknown mobiles and second shops are dropped.
+void read_shops_block(text_file* f);
+// Up to the letter "S". Entries of unknown mobiles and second ones are dropped.
+void read_specials_block(text_file* f);

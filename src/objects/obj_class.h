@@ -1,0 +1,52 @@
+// An object (item prototype) of the area, kept in obj_list, and its entry of the
+// #OBJECTS block with its applies and extra descriptions.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "area/area_class.h"
+#include "objects/apply_class.h"
+#include "objects/extra_desc_class.h"
+#include "platform/text_file.h"
+#include "ui/util_class.h"
+
+class obj_class : public util_class {
+public:
+    // An object read from a file; linked at the head of obj_list.
+    explicit obj_class(int16_t vnum);
+    // A new object of the area: the first vnum from area_number x 100 that no object has.
+    explicit obj_class(const area_class& area);
+    ~obj_class();
+    obj_class(const obj_class&) = delete;
+    obj_class& operator=(const obj_class&) = delete;
+
+    // The body of one entry, after "#vnum" up to (not including) the next "#".
+    void read_object(text_file* f);
+    void write_object(FILE* out) const;
+
+    obj_class* next;
+    int16_t vnum;
+    char* names = nullptr;
+    char* short_description = nullptr;
+    char* long_description = nullptr;
+    extra_description* extra_descriptions = nullptr;
+    uint32_t object_flags = 0;
+    uint32_t wear_flags = 1;
+    int16_t item_type = 5;
+    uint32_t cost = 1000;
+    int16_t values[4] = {0, 0, 0, 0};
+    int16_t weight = 5;
+    apply* applies = nullptr;
+    int16_t metallic = 0;
+    int16_t two_handed = 0;
+    int16_t flammable = 0;
+};
+
+extern obj_class* obj_list;
+
+// The first object with the vnum in list order, or null.
+obj_class* find_object(int16_t vnum);
+// The #OBJECTS block, after its name, up to "#0".
+void read_objects_block(text_file* f);
+void clear_obj_list();

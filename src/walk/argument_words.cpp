@@ -1,0 +1,62 @@
+#include "walk/argument_words.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "ui/text_buffer.h"
+
+namespace {
+
+bool is_blank(char c) { return std::isspace((unsigned char)c) != 0; }
+
+// "12.sword" gives the count 12 and the word sword; anything else keeps its digits.
+numbered_word split_count(const std::string& text) {
+    numbered_word result;
+    size_t digits = 0;
+    while (digits < text.size() && std::isdigit((unsigned char)text[digits])) ++digits;
+    if (digits == 0 || digits >= text.size() || text[digits] != '.') {
+        result.word = text;
+        return result;
+    }
+    // The count is a 16-bit number like every other count of the game.
+    uint16_t value = 0;
+    for (size_t i = 0; i < digits; ++i) value = (uint16_t)(value * 10 + (text[i] - '0'));
+    result.count = value == 0 ? 1 : (int16_t)value;
+    result.word = text.substr(digits + 1);
+    return result;
+}
+
+}  // namespace
+
+std::optional<numbered_word> take_argument_word() {
+    size_t length = 0;
+    while (text_buffer[length] != '\0' && !is_blank(text_buffer[length])) ++length;
+    if (length == 0) return std::nullopt;
+
+    std::string text(text_buffer, length);
+    size_t rest = text_buffer[length] == '\0' ? length : length + 1;
+    std::memmove(text_buffer, text_buffer + rest, std::strlen(text_buffer + rest) + 1);
+    return split_count(text);
+}
+
+void empty_argument() { text_buffer[0] = '\0'; }
+
+bool matches_keywords(const std::string& word, const char* keywords) {
+    if (keywords == nullptr) return false;
+    std::string list = " ";
+    list += keywords;
+    list += ' ';
+    for (char& c : list) c = (char)std::tolower((unsigned char)c);
+    return list.find(" " + word + " ") != std::string::npos;
+}
+
+int direction_from_word(const char* word) {
+    static const char* const short_names[] = {"n", "e", "s", "w", "u", "d"};
+    static const char* const long_names[] = {"north", "east", "south", "west", "up", "down"};
+    for (int direction = 0; direction < 6; ++direction) {
+        if (std::strcmp(word, short_names[direction]) == 0 ||
+            std::strcmp(word, long_names[direction]) == 0)
+            return direction;
+    }
+    return -1;
+}

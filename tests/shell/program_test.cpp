@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "area/area_class.h"
+#include "io/read_state.h"
+#include "platform/console.h"
+#include "platform/memory_console.h"
+#include "shell/program.h"
+#include "support/screen_text.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+constexpr int menu_first_row = 10;  // the first menu line; the bar covers columns 31-49
+
+// The highlighted main-menu line (0-6), read from the bar's colour, or -1.
+int highlighted_line() {
+    for (int line = 0; line < 7; ++line)
+        if (screen_attrs(menu_first_row + line, 31, 49) == std::string(19, 'f')) return line;
+    return -1;
+}
+
+// Moves the bar from line `from` down to line `to`, then Enter.
+void choose(memory_console& session, int from, int to) {
+    for (int i = from; i < to; ++i) session.extended(scan_down);
+    session.key(key_enter);
+}
+
+class MainMenu : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder.add_shipped_list_files();
+        line_number = 0;
+    }
+    // Runs the program until it waits for a key after the script.
+    void run_until_waiting(memory_console& session) {
+        EXPECT_TRUE(session.run_until_keys_run_out([] { run_program(); }));
+    }
+    temp_folder folder;
+    memory_console con;
+};
+
+TEST_F(MainMenu, StartUpChecksEighteenListFilesThenShowsTheMenu) {
+    std::string transcript;
+    stdout_set_recorder(&transcript);
+    run_until_waiting(con);
+    stdout_set_recorder(nullptr);
+
+    EXPECT_EQ(transcript,
+              "Checking file: ACTIONS.LST\nChecking file: AFFECTS.LST\nChecking file: APPLIES.LST\n"
+              "Checking file: DOORS.LST\nChecking file: DAMTYPES.LST\nChecking file: ITYPES.LST\n"
+              "Checking file: LIQTYPES.LST\nChecking file: OBJFLAGS.LST\nChecking file: RFLAGS.LST\n"
+              "Checking file: SECTORS.LST\nChecking file: WEARLOC.LST\nChecking file: WEARFLAG.LST\n"
+              "Checking file: KLANG.LST\nChecking file: PLANG.LST\nChecking file: SPECFUNS.LST\n"
+              "Checking file: RSPECS.LST\nChecking file: SPELLS.LST\nChecking file: TRIGGERS.LST\n");
+    EXPECT_EQ(list_check_phase, -1);
+    EXPECT_EQ(line_number, 1);
+    EXPECT_FALSE(console_cursor_visible());
+    // The menu window: frame in colour 3, text in 7, the bar on the first line in 15.
+    EXPECT_EQ(screen_text(8, 30, 50), "\xC9" + std::string(19, '\xCD') + "\xBB") << screen_dump();
+    EXPECT_EQ(screen_text(18, 30, 50), "\xC8" + std::string(19, '\xCD') + "\xBC") << screen_dump();
+    EXPECT_EQ(screen_attrs(8, 30, 50), std::string(21, '3'));
+    const char* lines[] = {"Create a New Area", "Load an Area", "Edit Current Area", "Save Area",
+                           "Walk-Through Mode", "Credits",      "Exit"};
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(lines[i]);
+        std::string row = screen_text(menu_first_row + i, 32, 48);
+        EXPECT_EQ(row.substr(0, std::string(lines[i]).size()), lines[i]) << screen_dump();
+    }
+    EXPECT_EQ(highlighted_line(), 0) << screen_dump();
+    EXPECT_EQ(screen_attrs(menu_first_row + 1, 31, 49), std::string(19, '7'));
+    EXPECT_EQ(screen_text(1, 1, 80), std::string(80, ' ')) << "the check's lines are cleared";
+}
+
+TEST_F(MainMenu, EscMovesTheHighlightToExitAndEnterEnds) {
+    con.key(key_escape);
+    con.key(key_enter);
+    EXPECT_EQ(run_program(), 0);
+    EXPECT_TRUE(con.script_done());
+    EXPECT_TRUE(console_cursor_visible());
+    EXPECT_EQ(console_colour(), 7);
+    EXPECT_EQ(screen_text(10), std::string(80, ' ')) << screen_dump();
+}
+
+TEST_F(MainMenu, UpAndDownWrapAround) {
+    con.extended(scan_up);  // from the first line to Exit
+    con.key(key_enter);     // Exit, unchanged area: ends at once
+    EXPECT_EQ(run_program(), 0);
+
+    memory_console again;
+    again.key(key_escape);  // Esc is no choice: the menu returns, highlight on Exit
+    again.extended(scan_down);
+    run_until_waiting(again);
+    EXPECT_EQ(highlighted_line(), 0) << screen_dump();
+}
+
+// Which answers to the exit question end the program after a change.
+TEST_F(MainMenu, ExitQuestionAfterEditing) {
+    struct {
+        int key;
+        bool ends;
+    } cases[] = {{'n', true}, {'N', true}, {'x', false}, {key_escape, false}, {0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        memory_console session;
+        choose(session, 0, 2);  // Edit Current Area: counts as a change even with no area
+        choose(session, 2, 6);  // Exit
+        if (c.key == 0)
+            session.extended(scan_up);  // an extended key answers with its leading zero
+        else
+            session.key(c.key);
+        if (c.ends) {
+            EXPECT_EQ(run_program(), 0);
+            EXPECT_TRUE(session.script_done());
+        } else {
+            run_until_waiting(session);
+            EXPECT_EQ(highlighted_line(), 6) << screen_dump();
+        }
+    }
+}
+
+TEST_F(MainMenu, SaveWithoutAreaClearsTheChangeMark) {
+    choose(con, 0, 2);  // Edit: a change
+    choose(con, 2, 3);  // Save
+    con.key(key_escape);  // highlight to Exit
+    con.key(key_enter);   // no question now
+    EXPECT_EQ(run_program(), 0);
+    EXPECT_TRUE(con.script_done());
+}
+
+TEST_F(MainMenu, CreditsStayUntilAKeyThenTheMenuReturns) {
+    choose(con, 0, 5);
+    run_until_waiting(con);
+    EXPECT_NE(find_on_screen("ORLEN'S ZONEWRIGHT"), 0) << screen_dump();
+
+    memory_console again;
+    choose(again, 0, 5);
+    again.key('q');
+    run_until_waiting(again);
+    EXPECT_EQ(find_on_screen("ORLEN'S ZONEWRIGHT"), 0) << screen_dump();
+    EXPECT_EQ(highlighted_line(), 5) << screen_dump();
+}
+
+TEST_F(MainMenu, MissingListFileIsReportedAndTheMenuStillComes) {
+    std::remove("RSPECS.LST");
+    std::string transcript;
+    stdout_set_recorder(&transcript);
+    run_until_waiting(con);
+    stdout_set_recorder(nullptr);
+    EXPECT_NE(transcript.find("Checking file: RSPECS.LST\n Could not open file.\n"), std::string::npos)
+        << transcript;
+    EXPECT_EQ(con.paused_seconds(), 2);
+    EXPECT_EQ(highlighted_line(), 0) << screen_dump();
+}
+
+}  // namespace

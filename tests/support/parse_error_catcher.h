@@ -1,0 +1,26 @@
+// Lets a test see a fatal parse error as an exception instead of the end of the run.
+#pragma once
+
+#include <string>
+
+#include "io/parse_error.h"
+
+struct parse_failure {
+    std::string message;
+    int line;
+};
+
+// While one lives, parse_error throws parse_failure; the previous handler comes back
+// when it is destroyed.
+class parse_error_catcher {
+public:
+    parse_error_catcher() : previous_(set_parse_error_handler(&throw_failure)) {}
+    ~parse_error_catcher() { set_parse_error_handler(previous_); }
+    parse_error_catcher(const parse_error_catcher&) = delete;
+    parse_error_catcher& operator=(const parse_error_catcher&) = delete;
+
+private:
+    static void throw_failure(const char* message, int line) { throw parse_failure{message, line}; }
+
+    parse_error_handler previous_;
+};
