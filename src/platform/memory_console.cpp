@@ -7,14 +7,21 @@ memory_console::~memory_console() {
 }
 
 void memory_console::type(const std::string& text) {
-    for (unsigned char c : text) keys_.push_back(c);
+    for (unsigned char c : text) keys_.push_back({c, nullptr});
 }
 
-void memory_console::key(int code) { keys_.push_back(code & 0xFF); }
+void memory_console::key(int code) { keys_.push_back({code & 0xFF, nullptr}); }
 
-void memory_console::extended(int scan_code) { keys_.push_back(256 + (scan_code & 0xFF)); }
+void memory_console::extended(int scan_code) { keys_.push_back({256 + (scan_code & 0xFF), nullptr}); }
+
+void memory_console::then(std::function<void()> action) { keys_.push_back({-1, std::move(action)}); }
 
 int memory_console::read_key() {
+    while (!keys_.empty() && keys_.front().key < 0) {
+        auto action = std::move(keys_.front().action);
+        keys_.pop_front();
+        action();
+    }
     if (keys_.empty()) {
         console_get_rect(1, 1, screen_width, screen_height, waiting_screen_);
         waiting_column_ = console_column();
@@ -23,7 +30,7 @@ int memory_console::read_key() {
         waiting_cursor_visible_ = console_cursor_visible();
         throw key_script_exhausted();
     }
-    int k = keys_.front();
+    int k = keys_.front().key;
     keys_.pop_front();
     return k;
 }

@@ -25,6 +25,9 @@ public:
     void type(const std::string& text);
     void key(int code);           // one ordinary key: key_enter, key_escape, 'Y', ...
     void extended(int scan_code);  // one extended key: scan_up, scan_page_down, ...
+    // Runs the action when the script reaches this point, then goes on with the next key
+    // (for changing the world while the program waits, e.g. removing a listed file).
+    void then(std::function<void()> action);
     bool script_done() const { return keys_.empty(); }
     size_t keys_left() const { return keys_.size(); }
 
@@ -44,7 +47,11 @@ private:
     int waiting_column_ = 1, waiting_row_ = 1, waiting_colour_ = 7;
     bool waiting_cursor_visible_ = true;
 
-    std::deque<int> keys_;
+    struct script_step {
+        int key;  // -1: run the action instead
+        std::function<void()> action;
+    };
+    std::deque<script_step> keys_;
     int paused_seconds_ = 0;
     int presents_ = 0;
 };

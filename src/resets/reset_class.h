@@ -7,7 +7,7 @@
 
 #include "ui/util_class.h"
 
-class text_file;
+#include "platform/text_file.h"
 
 class reset_class : public util_class {
 public:

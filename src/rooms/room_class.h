@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "area/area_class.h"
+#include "objects/extra_desc_class.h"
+#include "platform/text_file.h"
 #include "ui/util_class.h"
-
-class text_file;
-struct extra_desc_class;
 
 // Directions index the exits everywhere: 0 north, 1 east, 2 south, 3 west, 4 up, 5 down.
 constexpr int direction_count = 6;
@@ -51,6 +51,8 @@ public:
     // A room of the given vnum with every other field empty, linked at the head of
     // room_list.
     explicit room_class(int16_t room_vnum);
+    // A new room of the area: the first vnum from area_number x 100 that no room has.
+    explicit room_class(const area_class& area);
     // Frees everything the room owns and unlinks it from room_list.
     ~room_class();
     room_class(const room_class&) = delete;
@@ -70,7 +72,7 @@ public:
     char* description;
     uint32_t flags;
     int16_t sector_type;
-    extra_desc_class* extra_descriptions;
+    extra_description* extra_descriptions;
     room_exit exits[direction_count];
     char* rspec;
     room_trigger* trigger;
@@ -79,11 +81,6 @@ public:
 // Every room of the area; new rooms go at the head.
 extern room_class* room_list;
 
-// The lowest vnum at or above area_number x 100 that no room has.
-int16_t first_free_room_vnum(int16_t area_number);
-// A new room at the first free vnum of the area's hundred, linked at the head of
-// room_list.
-room_class* create_room(int16_t area_number);
 // The first room of room_list with the vnum, or null.
 room_class* find_room(int16_t vnum);
 // Gives the target the source's texts, flags, sector and extra descriptions; the

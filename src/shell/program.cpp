@@ -88,7 +88,7 @@ int run_program() {
             if (area_present(area)) area_changed = true;
             break;
         case choice_credits:
-            show_credits(area);
+            show_credits();
             break;
         case choice_exit:
             if (confirm_exit(area, area_changed)) {

@@ -18,10 +18,10 @@ public:
     void draw();
     // The frame of the window and, with a caption, the caption box joined under it.
     void draw_frame();
-    // Highlights line first and runs the keyboard loop. Returns the line chosen with
-    // Enter, -1 for Esc (and for Enter on an empty list), and for "C" -2 with a caption,
-    // -1 without.
-    int select(int first);
+    // Highlights line first_line (0 to last, or 0 for an empty list) and runs the
+    // keyboard loop. Returns the line chosen with Enter, -1 for Esc (and for Enter on an
+    // empty list), and for "C" -2 with a caption, -1 without.
+    int select(int first_line);
 
     // Lines on a page: rows top + 2 to bottom - 2.
     int page() const { return bottom - top - 3; }

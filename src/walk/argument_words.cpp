@@ -50,12 +50,17 @@ bool matches_keywords(const std::string& word, const char* keywords) {
     return list.find(" " + word + " ") != std::string::npos;
 }
 
+namespace {
+const char* const direction_words[] = {"north", "east", "south", "west", "up", "down"};
+const char* const direction_letters[] = {"n", "e", "s", "w", "u", "d"};
+}  // namespace
+
+const char* direction_word(int direction) { return direction_words[direction]; }
+
 int direction_from_word(const char* word) {
-    static const char* const short_names[] = {"n", "e", "s", "w", "u", "d"};
-    static const char* const long_names[] = {"north", "east", "south", "west", "up", "down"};
     for (int direction = 0; direction < 6; ++direction) {
-        if (std::strcmp(word, short_names[direction]) == 0 ||
-            std::strcmp(word, long_names[direction]) == 0)
+        if (std::strcmp(word, direction_letters[direction]) == 0 ||
+            std::strcmp(word, direction_words[direction]) == 0)
             return direction;
     }
     return -1;

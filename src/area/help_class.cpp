@@ -1,0 +1,38 @@
+#include "area/help_class.h"
+
+#include "area/area_class.h"
+#include "io/read_primitives.h"
+#include "ui/owned_string.h"
+
+help_class* help_list = nullptr;
+
+help_class::help_class(int16_t level) : next(help_list), level(level) { help_list = this; }
+
+help_class::~help_class() {
+    free_string(keywords);
+    free_string(text);
+    unlink_record(help_list, this);
+}
+
+void help_class::read_help_texts(const std::string& keyword_text, text_file* f) {
+    replace_string(keywords, keyword_text.c_str());
+    std::string help_text;
+    read_string(&help_text, f);
+    replace_string(text, help_text.c_str());
+}
+
+void help_class::write_help(FILE* out) const {
+    std::fprintf(out, "%i %s~\n%s\n~\n", level, text_or_empty(keywords), text_or_empty(text));
+}
+
+void read_helps_block(text_file* f) {
+    for (;;) {
+        int16_t level = read_integer(f);
+        std::string keyword_text;
+        read_string(&keyword_text, f);
+        if (keyword_text == "$") return;
+        (new help_class(level))->read_help_texts(keyword_text, f);
+    }
+}
+
+void clear_help_list() { destroy_list(help_list); }

@@ -1,0 +1,73 @@
+// Reading the #MOBILES block.
+#include <string>
+
+#include "io/read_primitives.h"
+#include "mobs/mob_class.h"
+#include "ui/owned_string.h"
+
+namespace {
+
+void read_owned_string(char*& field, text_file* f) {
+    std::string text;
+    read_string(&text, f);
+    replace_string(field, text.c_str());
+}
+
+}  // namespace
+
+void mob_class::read_mobile(text_file* f) {
+    read_owned_string(names, f);
+    read_owned_string(short_description, f);
+    read_owned_string(long_description, f);
+    read_owned_string(look_description, f);
+    action_flags = read_flags(f);
+    affect_flags = read_flags(f);
+    alignment = read_integer(f);
+    if (read_char(f) != 'S') parse_error("'S' Expected in Mob");
+    level = read_integer(f);
+    // Hit roll and armour, the two dice, gold and experience, position and default
+    // position: the game's own values, written back as constants.
+    read_integer(f);
+    read_integer(f);
+    read_word(nullptr, f);
+    read_word(nullptr, f);
+    for (int dropped = 0; dropped < 4; ++dropped) read_integer(f);
+    sex = read_integer(f);
+
+    // The optional letters, up to the "#" of the next entry. Anything else is passed
+    // over one character at a time.
+    for (;;) {
+        int c = read_char(f);
+        switch (c) {
+            case '#':
+                f->unget(c);
+                return;
+            case 'A':
+                animal = 1;
+                break;
+            case 'N':
+                no_wear = 1;
+                break;
+            case 'L':
+                languages_known = read_flags(f);
+                preferred_language = read_flags(f);
+                break;
+            case 'O':
+                read_owned_string(spell_name, f);
+                break;
+            default:
+                // The block reader then reports the "#" it cannot find.
+                if (c == end_of_file_char && f->at_end()) return;
+                break;
+        }
+    }
+}
+
+void read_mobiles_block(text_file* f) {
+    for (;;) {
+        if (read_char(f) != '#') parse_error("'#' Expected(Looking for Mob Vnum");
+        int16_t vnum = read_integer(f);
+        if (vnum == 0) return;
+        (new mob_class(vnum))->read_mobile(f);
+    }
+}

@@ -1,0 +1,28 @@
+// The #SPECIALS block: one line per mobile with a special function.
+#include <string>
+
+#include "io/read_primitives.h"
+#include "mobs/mob_class.h"
+#include "ui/owned_string.h"
+
+void read_specials_block(text_file* f) {
+    for (;;) {
+        int c = read_char(f);
+        if (c == 'S') return;
+        if (c == '*') {
+            skip_rest_of_line(f);
+            continue;
+        }
+        // Any other character is the entry's letter ("M" in written files).
+        mob_class* mob = find_mobile(read_integer(f));
+        std::string name;
+        read_word(&name, f);
+        if (mob && !mob->special_function) mob->special_function = copy_string(name);
+        skip_rest_of_line(f);
+    }
+}
+
+void mob_class::write_special(FILE* out) const {
+    std::fprintf(out, "M %i %s  * %s\n", vnum, text_or_empty(special_function),
+                 text_or_empty(short_description));
+}

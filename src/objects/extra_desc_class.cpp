@@ -1,0 +1,43 @@
+#include "objects/extra_desc_class.h"
+
+#include <string>
+
+#include "io/read_primitives.h"
+#include "ui/owned_string.h"
+
+extra_description::~extra_description() {
+    free_string(keywords);
+    free_string(description);
+}
+
+extra_description* append_extra_description(extra_description*& list) {
+    extra_description** link = &list;
+    while (*link) link = &(*link)->next;
+    *link = new extra_description;
+    return *link;
+}
+
+void read_extra_description(extra_description*& list, text_file* f) {
+    // Both strings are read before the record is made, so a malformed entry leaves
+    // nothing half-built behind.
+    std::string keyword_text;
+    std::string description_text;
+    read_string(&keyword_text, f);
+    read_string(&description_text, f);
+    extra_description* entry = append_extra_description(list);
+    entry->keywords = copy_string(keyword_text);
+    entry->description = copy_string(description_text);
+}
+
+void write_extra_description(const extra_description& entry, FILE* out) {
+    std::fprintf(out, "E\n%s~\n%s\n~\n", text_or_empty(entry.keywords),
+                 text_or_empty(entry.description));
+}
+
+void free_extra_descriptions(extra_description*& list) {
+    while (list) {
+        extra_description* following = list->next;
+        delete list;
+        list = following;
+    }
+}

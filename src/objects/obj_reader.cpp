@@ -1,0 +1,71 @@
+// Reading the #OBJECTS block.
+#include <string>
+
+#include "io/read_primitives.h"
+#include "objects/obj_class.h"
+#include "ui/owned_string.h"
+
+namespace {
+
+void read_owned_string(char*& field, text_file* f) {
+    std::string text;
+    read_string(&text, f);
+    replace_string(field, text.c_str());
+}
+
+}  // namespace
+
+void obj_class::read_object(text_file* f) {
+    read_owned_string(names, f);
+    read_owned_string(short_description, f);
+    read_owned_string(long_description, f);
+    // The action description: the editor keeps none and writes it empty.
+    read_string(nullptr, f);
+    item_type = read_integer(f);
+    object_flags = read_flags(f);
+    wear_flags = read_flags(f);
+    for (int16_t& value : values) value = read_integer(f);
+    weight = read_integer(f);
+    cost = read_flags(f);
+    read_integer(f);  // rent, written back as 0
+
+    for (;;) {
+        int c = read_char(f);
+        switch (c) {
+            case '#':
+                f->unget(c);
+                return;
+            case 'A': {
+                int16_t location = read_integer(f);
+                int16_t modifier = read_integer(f);
+                append_apply(applies, location, modifier);
+                break;
+            }
+            case 'E':
+                read_extra_description(extra_descriptions, f);
+                break;
+            case 'F':
+                flammable = 1;
+                break;
+            case 'M':
+                metallic = 1;
+                break;
+            case 'T':
+                two_handed = 1;
+                break;
+            case 'U':
+                break;
+            default:
+                parse_error("Unknown Obj Letter(Looking for 'E', 'A', 'T', 'M', or 'F')");
+        }
+    }
+}
+
+void read_objects_block(text_file* f) {
+    for (;;) {
+        if (read_char(f) != '#') parse_error("'#' Expected(Looking for Object Vnum");
+        int16_t vnum = read_integer(f);
+        if (vnum == 0) return;
+        (new obj_class(vnum))->read_object(f);
+    }
+}

@@ -1,0 +1,306 @@
+#include "platform/terminal_console.h"
+
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "platform/cp437.h"
+#include "platform/key_decoder.h"
+#include "platform/terminal_colours.h"
+#include "platform/terminal_exit_guard.h"
+
+namespace {
+
+// How long a lone Esc waits for the rest of a key sequence.
+constexpr int default_esc_wait_ms = 30;
+
+struct terminal_state {
+    SCREEN* screen = nullptr;
+    colour_depth depth = colour_depth::none;
+    key_decoder keys;
+    int esc_wait_ms = default_esc_wait_ms;
+    // The screen as last presented, and whether the terminal shows exactly that.
+    screen_cell shown[screen_width * screen_height];
+    bool terminal_matches_shown = false;
+    int cursor_column = 1, cursor_row = 1;
+    bool cursor_visible = true;
+    int terminal_cursor = -1;  // what curs_set last set, -1 before the first
+    // SIGWINCH writes a byte here so that a wait for keys wakes up to redraw.
+    int resize_pipe[2] = {-1, -1};
+    struct sigaction previous_winch {};
+    bool ended = false;  // the terminal has been given back; nothing more is drawn
+};
+
+terminal_state* active = nullptr;
+
+void on_resize_signal(int) {
+    int saved_errno = errno;
+    char byte = 0;
+    if (write(active->resize_pipe[1], &byte, 1) < 0) {
+        // A full pipe already holds a redraw request.
+    }
+    errno = saved_errno;
+}
+
+int esc_wait_from_environment() {
+    const char* text = std::getenv("ZONEWRIGHT_ESC_MS");
+    if (!text || !*text) return default_esc_wait_ms;
+    char* end = nullptr;
+    long ms = std::strtol(text, &end, 10);
+    if (*end != '\0' || ms < 0 || ms > 5000) return default_esc_wait_ms;
+    return (int)ms;
+}
+
+// The glyphs need a UTF-8 character set; a session that chose no locale at all gets
+// one, a locale the user chose is kept. Numbers are always formatted the C way.
+void choose_locale() {
+    std::setlocale(LC_ALL, "");
+    const char* ctype = std::setlocale(LC_CTYPE, nullptr);
+    bool unset = !ctype || std::strcmp(ctype, "C") == 0 || std::strcmp(ctype, "POSIX") == 0;
+    if (unset && std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+// A terminfo string without its padding marks ("$<5>"), which only tputs understands.
+std::string terminfo_string(const char* capability) {
+    char* value = tigetstr(capability);
+    if (!value || value == (char*)-1) return {};
+    std::string result;
+    for (const char* p = value; *p; ++p) {
+        if (p[0] == '$' && p[1] == '<') {
+            const char* close = std::strchr(p, '>');
+            if (close) {
+                p = close;
+                continue;
+            }
+        }
+        result.push_back(*p);
+    }
+    return result;
+}
+
+colour_depth set_up_colours() {
+    if (!has_colors() || start_color() == ERR) return colour_depth::none;
+    colour_depth depth;
+    int background_count;
+    if (COLORS >= 16 && COLOR_PAIRS > 16 * 16) {
+        depth = colour_depth::sixteen;
+        background_count = 16;
+    } else if (COLORS >= 8 && COLOR_PAIRS > 8 * 8) {
+        depth = colour_depth::eight;
+        background_count = 8;
+    } else {
+        return colour_depth::none;
+    }
+    for (int bg = 0; bg < background_count; ++bg)
+        for (int fg = 0; fg < background_count; ++fg)
+            init_pair((short)(1 + fg + bg * background_count), (short)fg, (short)bg);
+    return depth;
+}
+
+short colour_pair(const terminal_style& style) {
+    switch (active->depth) {
+    case colour_depth::sixteen: return (short)(1 + style.foreground + style.background * 16);
+    case colour_depth::eight: return (short)(1 + style.foreground + style.background * 8);
+    case colour_depth::none: break;
+    }
+    return 0;
+}
+
+bool terminal_too_small() { return LINES < screen_height || COLS < screen_width; }
+
+void draw_cell(int index, const screen_cell& cell) {
+    terminal_style style = terminal_style_of(cell.attr, active->depth);
+    wchar_t glyph[2] = {style.blank ? L' ' : (wchar_t)cp437_glyph(cell.ch), L'\0'};
+    cchar_t shown;
+    setcchar(&shown, glyph, style.bold ? A_BOLD : A_NORMAL, colour_pair(style), nullptr);
+    // On a terminal of exactly 80 x 25 the last cell is the terminal's bottom-right
+    // corner: ncurses draws it without scrolling but reports ERR, which is no failure.
+    mvadd_wch(index / screen_width, index % screen_width, &shown);
+}
+
+void draw_size_notice() {
+    erase();
+    char notice[160];
+    std::snprintf(notice, sizeof notice,
+                  "This terminal is %d x %d. zonewright needs at least %d x %d: "
+                  "please make it larger.",
+                  COLS, LINES, screen_width, screen_height);
+    int length = (int)std::strlen(notice);
+    int width = COLS > 0 ? COLS : 1;
+    for (int row = 0; row * width < length && row < LINES; ++row)
+        mvaddnstr(row, 0, notice + row * width, width);
+    curs_set(0);
+    active->terminal_cursor = 0;
+    refresh();
+}
+
+// Sends the cells that differ from what the terminal shows, then the cursor, in one flush.
+void draw_screen() {
+    if (terminal_too_small()) {
+        active->terminal_matches_shown = false;
+        draw_size_notice();
+        return;
+    }
+    if (!active->terminal_matches_shown) {
+        for (int i = 0; i < screen_width * screen_height; ++i) draw_cell(i, active->shown[i]);
+        active->terminal_matches_shown = true;
+    }
+    int wanted_cursor = active->cursor_visible ? 1 : 0;
+    if (wanted_cursor != active->terminal_cursor) {
+        curs_set(wanted_cursor);
+        active->terminal_cursor = wanted_cursor;
+    }
+    move(active->cursor_row - 1, active->cursor_column - 1);
+    refresh();
+}
+
+// Empties the pipe the SIGWINCH handler writes to; true when it held a request.
+bool take_resize_request() {
+    char drained[64];
+    bool requested = false;
+    while (read(active->resize_pipe[0], drained, sizeof drained) > 0) requested = true;
+    return requested;
+}
+
+// Takes the new size after SIGWINCH and draws everything again.
+void redraw_for_new_size() {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+        resize_term(size.ws_row, size.ws_col);
+    clearok(curscr, TRUE);
+    erase();
+    active->terminal_matches_shown = false;
+    draw_screen();
+}
+
+void orderly_restore() {
+    // endwin leaves the alternate screen, shows the cursor, resets the colours and
+    // puts the tty modes back.
+    endwin();
+    delscreen(active->screen);
+    sigaction(SIGWINCH, &active->previous_winch, nullptr);
+    close(active->resize_pipe[0]);
+    close(active->resize_pipe[1]);
+}
+
+}  // namespace
+
+terminal_console::terminal_console() {
+    active = new terminal_state;
+    choose_locale();
+    termios original_modes{};
+    tcgetattr(STDIN_FILENO, &original_modes);
+
+    if (pipe(active->resize_pipe) == 0) {
+        for (int fd : active->resize_pipe) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+    }
+    // Installed before ncurses starts, so that ncurses leaves SIGWINCH to us.
+    struct sigaction winch {};
+    winch.sa_handler = on_resize_signal;
+    sigemptyset(&winch.sa_mask);
+    winch.sa_flags = SA_RESTART;
+    sigaction(SIGWINCH, &winch, &active->previous_winch);
+
+    active->screen = newterm(nullptr, stdout, stdin);
+    if (!active->screen) {
+        std::fprintf(stderr, "zonewright: cannot use the terminal \"%s\".\n",
+                     std::getenv("TERM") ? std::getenv("TERM") : "");
+        std::exit(1);
+    }
+    // Keys are read as bytes by key_decoder, not by ncurses; Enter must come as 13.
+    cbreak();
+    noecho();
+    nonl();
+    keypad(stdscr, FALSE);
+    meta(stdscr, TRUE);
+    // ncurses would otherwise hold back output while keys wait to be read.
+    typeahead(-1);
+    active->depth = set_up_colours();
+    active->esc_wait_ms = esc_wait_from_environment();
+
+    // What a signal handler writes to undo it all: normal colours, a visible cursor,
+    // then back from the alternate screen.
+    exit_guard_install(terminfo_string("sgr0") + terminfo_string("cnorm") + terminfo_string("rmcup"),
+                       original_modes);
+    console_attach(this);
+}
+
+terminal_console::~terminal_console() {
+    if (console_backend_in_use() == this) console_attach(nullptr);
+    terminal_restore();
+    delete active;
+    active = nullptr;
+}
+
+void terminal_restore() {
+    if (!active || active->ended) return;
+    exit_guard_release(orderly_restore);
+    active->ended = true;
+}
+
+void terminal_console::present(const screen_cell* cells, int cursor_column, int cursor_row,
+                               bool cursor_visible) {
+    if (active->ended) return;
+    for (int i = 0; i < screen_width * screen_height; ++i) {
+        if (cells[i].ch != active->shown[i].ch || cells[i].attr != active->shown[i].attr) {
+            active->shown[i] = cells[i];
+            if (active->terminal_matches_shown && !terminal_too_small()) draw_cell(i, cells[i]);
+        }
+    }
+    active->cursor_column = cursor_column;
+    active->cursor_row = cursor_row;
+    active->cursor_visible = cursor_visible;
+    draw_screen();
+}
+
+int terminal_console::read_key() {
+    while (!active->ended) {
+        int key;
+        if (active->keys.take_key(&key)) {
+            // Keys pressed while the screen cannot be seen would act blind.
+            if (terminal_too_small()) continue;
+            return key;
+        }
+        pollfd waits[2] = {{STDIN_FILENO, POLLIN, 0}, {active->resize_pipe[0], POLLIN, 0}};
+        int ready = poll(waits, 2, active->keys.waiting() ? active->esc_wait_ms : -1);
+        if (ready < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        if (ready == 0) {
+            active->keys.expire();
+            continue;
+        }
+        if ((waits[1].revents & POLLIN) && take_resize_request()) redraw_for_new_size();
+        if (waits[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+            unsigned char bytes[64];
+            ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
+            if (count < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+            if (count <= 0) break;
+            for (ssize_t i = 0; i < count; ++i) active->keys.feed(bytes[i]);
+        }
+    }
+    // The terminal is gone: there is no one left to ask, so end the run.
+    terminal_restore();
+    std::exit(1);
+}
+
+void terminal_console::pause(int seconds) {
+    timespec left{seconds, 0};
+    while (nanosleep(&left, &left) != 0 && errno == EINTR)
+        if (take_resize_request()) redraw_for_new_size();
+}

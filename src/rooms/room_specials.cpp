@@ -1,0 +1,53 @@
+#include "rooms/room_specials.h"
+
+#include <string>
+
+#include "io/read_primitives.h"
+#include "ui/owned_string.h"
+
+void room_class::write_rspec(FILE* f) const {
+    std::fprintf(f, "D %i %s  * %s\n", vnum, text_or_empty(rspec), text_or_empty(title));
+}
+
+void room_class::write_trigger(FILE* f) const {
+    if (!trigger->name) return;
+    std::fprintf(f, "%c %i %i %s  * %s\n", trigger->letter, vnum, trigger->direction,
+                 trigger->name, text_or_empty(title));
+}
+
+namespace {
+
+// Reads the block's lines up to "S", skipping "*" comment lines, and hands each entry's
+// letter to read_entry, which reads the entry's fields; the rest of every line (the
+// title written as a comment) is skipped.
+template <class entry_reader>
+void read_room_lines(text_file* f, entry_reader read_entry) {
+    for (int letter = read_char(f); letter != 'S'; letter = read_char(f)) {
+        if (letter != '*') read_entry(static_cast<char>(letter));
+        skip_rest_of_line(f);
+    }
+}
+
+}  // namespace
+
+// The first line for a room wins; lines for rooms not in the area are dropped.
+void read_rspecs_block(text_file* f) {
+    read_room_lines(f, [f](char) {
+        int16_t vnum = read_integer(f);
+        std::string name;
+        read_word(&name, f);
+        room_class* room = find_room(vnum);
+        if (room && !room->rspec) room->rspec = copy_string(name);
+    });
+}
+
+void read_triggers_block(text_file* f) {
+    read_room_lines(f, [f](char letter) {
+        int16_t vnum = read_integer(f);
+        int16_t direction = read_integer(f);
+        std::string name;
+        read_word(&name, f);
+        room_class* room = find_room(vnum);
+        if (room && !room->trigger) room->trigger = new room_trigger(name.c_str(), direction, letter);
+    });
+}

@@ -1,0 +1,296 @@
+#include "ui/edit_class.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "ui/owned_string.h"
+#include "ui/prompts.h"
+
+namespace {
+
+constexpr int first_title_row = 7;
+constexpr int first_text_row = 10;
+constexpr int last_bottom_row = 21;
+constexpr size_t max_line_length = 79;
+constexpr size_t max_text_length = 11999;  // what fits the shared work buffer
+constexpr int page_lines = 10;
+constexpr int frame_attribute = 5;
+constexpr int heading_attribute = 13;
+constexpr int text_attribute = 7;
+
+void put_row(int row, int first, int middle, int last) {
+    console_goto(1, row);
+    console_put_char(first);
+    for (int column = 2; column < screen_width; ++column) console_put_char(middle);
+    console_put_char(last);
+}
+
+}  // namespace
+
+char* edit_text(char* text, int max_lines, const char* field_name) {
+    char heading[60];
+    std::snprintf(heading, sizeof heading, " Editting %s...", field_name);
+    char* result;
+    {
+        edit_class editor(text, max_lines, heading);
+        result = editor.run();
+    }
+    if (max_lines == 1) {
+        char* line_feed = std::strchr(result, '\n');
+        if (line_feed) {
+            *line_feed = '\0';
+            char* cut = copy_string(result);
+            std::free(result);
+            result = cut;
+        }
+    }
+    return result;
+}
+
+edit_class::edit_class(char* given, int max_lines, const char* heading)
+    : heading(heading),
+      bottom_row(std::min(max_lines + first_text_row, last_bottom_row)),
+      max_lines(max_lines),
+      view_offset(0),
+      cursor(0),
+      column(1),
+      row(first_text_row),
+      saved_screen(new screen_cell[(bottom_row - first_title_row + 1) * screen_width]),
+      text(text_or_empty(given)),
+      given_text(text) {
+    std::free(given);
+    draw_frame();
+    row = row_of(cursor);
+}
+
+edit_class::~edit_class() {
+    console_put_rect(1, first_title_row, screen_width, bottom_row, saved_screen.get());
+}
+
+void edit_class::draw_frame() {
+    console_get_rect(1, first_title_row, screen_width, bottom_row, saved_screen.get());
+    console_set_colour(frame_attribute);
+    put_row(first_title_row, 201, 205, 187);
+    console_goto(1, first_title_row + 1);
+    console_put_char(186);
+    console_goto(screen_width, first_title_row + 1);
+    console_put_char(186);
+    put_row(first_title_row + 2, 200, 205, 188);
+    put_row(bottom_row, 205, 205, 205);
+    print_field(heading, 2, first_title_row + 1, screen_width - 1, heading_attribute);
+}
+
+char* edit_class::run() {
+    console_show_cursor(true);
+    for (;;) {
+        const int line_feeds = rewrap();
+        bring_cursor_into_view();
+        render();
+        column = column_of(cursor);
+        row = row_of(cursor);
+        console_goto(column, row);
+
+        const int key = console_read_key();
+        if (key == key_escape) break;
+        if (key == 0) {
+            act_on_extended_key(console_read_key());
+        } else if (key == key_backspace) {
+            backspace();
+        } else if (key == key_enter) {
+            if (line_feeds < max_lines - 1) insert_char('\n');
+        } else if (key >= ' ' && key < '~') {
+            // Only printable ASCII: "~" would end the string in the area file, and the
+            // bytes above 127 a terminal sends are pieces of UTF-8, not characters.
+            insert_char(static_cast<char>(key));
+        }
+    }
+    console_show_cursor(false);
+    return copy_string(changed ? text : given_text);
+}
+
+void edit_class::act_on_extended_key(int scan_code) {
+    switch (scan_code) {
+    case scan_home:
+        line_start();
+        break;
+    case scan_up:
+        cursor_up();
+        break;
+    case scan_page_up:
+        for (int i = 0; i < page_lines; ++i) cursor_up();
+        break;
+    case scan_left:
+        cursor_left();
+        break;
+    case scan_right:
+        cursor_right();
+        break;
+    case scan_end:
+        line_end();
+        break;
+    case scan_down:
+        cursor_down();
+        break;
+    case scan_page_down:
+        for (int i = 0; i < page_lines; ++i) cursor_down();
+        break;
+    case scan_delete:
+        delete_char();
+        break;
+    default:
+        break;
+    }
+}
+
+int edit_class::rewrap() {
+    int line_feeds = 0;
+    size_t line_begin = 0;
+    // Lines before a break are final, so the scan carries on from the new line instead of
+    // starting over.
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line_feeds;
+            line_begin = i + 1;
+            continue;
+        }
+        if (i - line_begin < max_line_length) continue;
+
+        // i is the 80th character: break at the last blank among the 3rd to 79th.
+        size_t line_feed = line_begin + max_line_length;
+        bool blank_found = false;
+        for (size_t b = line_begin + max_line_length - 1; b >= line_begin + 2; --b) {
+            if (text[b] == ' ') {
+                line_feed = b;
+                blank_found = true;
+                break;
+            }
+        }
+        if (blank_found) {
+            text[line_feed] = '\n';
+        } else {
+            // No blank to give up: the 80th character starts the new line.
+            text.insert(line_feed, 1, '\n');
+            if (cursor >= line_feed) ++cursor;
+            if (view_offset > line_feed) ++view_offset;
+        }
+        if (row == bottom_row - 1) scroll_down();
+        ++line_feeds;
+        line_begin = line_feed + 1;
+        i = line_feed;
+    }
+    return line_feeds;
+}
+
+void edit_class::bring_cursor_into_view() {
+    while (row_of(cursor) < first_text_row) scroll_up();
+    while (row_of(cursor) > bottom_row - 1) scroll_down();
+}
+
+void edit_class::render() {
+    const int rows = bottom_row - first_text_row;
+    std::vector<screen_cell> cells(rows * screen_width,
+                                   screen_cell{' ', static_cast<unsigned char>(text_attribute)});
+    size_t at = view_offset;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < screen_width && at < text.size() && text[at] != '\n'; ++c, ++at)
+            cells[r * screen_width + c].ch = static_cast<unsigned char>(text[at]);
+        if (at < text.size() && text[at] == '\n') ++at;
+    }
+    console_put_rect(1, first_text_row, screen_width, bottom_row - 1, cells.data());
+}
+
+size_t edit_class::start_of_line(size_t offset) const {
+    while (offset > 0 && text[offset - 1] != '\n') --offset;
+    return offset;
+}
+
+size_t edit_class::end_of_line(size_t offset) const {
+    while (offset < text.size() && text[offset] != '\n') ++offset;
+    return offset;
+}
+
+int edit_class::column_of(size_t offset) const {
+    return 1 + static_cast<int>(offset - start_of_line(offset));
+}
+
+int edit_class::row_of(size_t offset) const {
+    if (offset >= view_offset)
+        return first_text_row +
+               static_cast<int>(std::count(text.begin() + view_offset, text.begin() + offset, '\n'));
+    return first_text_row -
+           static_cast<int>(std::count(text.begin() + offset, text.begin() + view_offset, '\n'));
+}
+
+void edit_class::insert_char(char ch) {
+    if (text.size() >= max_text_length) return;
+    if (max_lines == 1 && text.size() >= max_line_length) return;
+    text.insert(cursor, 1, ch);
+    changed = true;
+    cursor_right();
+}
+
+void edit_class::delete_char() {
+    if (cursor >= text.size()) return;
+    text.erase(cursor, 1);
+    changed = true;
+}
+
+void edit_class::backspace() {
+    if (cursor == 0) return;
+    cursor_left();
+    delete_char();
+}
+
+void edit_class::cursor_left() {
+    if (cursor == 0) return;
+    if (column_of(cursor) == 1) {
+        cursor_up();
+        line_end();
+    } else {
+        --cursor;
+    }
+}
+
+void edit_class::cursor_right() {
+    if (cursor >= text.size()) return;
+    if (text[cursor] == '\n') {
+        line_start();
+        cursor_down();
+    } else {
+        ++cursor;
+    }
+}
+
+void edit_class::line_start() { cursor = start_of_line(cursor); }
+
+void edit_class::line_end() { cursor = end_of_line(cursor); }
+
+void edit_class::cursor_up() {
+    const size_t begin = start_of_line(cursor);
+    if (begin == 0) return;
+    const size_t wanted = column_of(cursor) - 1;
+    if (row_of(cursor) == first_text_row) scroll_up();
+    const size_t previous = start_of_line(begin - 1);
+    cursor = previous + std::min(wanted, begin - 1 - previous);
+}
+
+void edit_class::cursor_down() {
+    const size_t end = end_of_line(cursor);
+    if (end >= text.size()) return;
+    const size_t wanted = column_of(cursor) - 1;
+    const size_t next = end + 1;
+    cursor = next + std::min(wanted, end_of_line(next) - next);
+    if (row_of(cursor) >= bottom_row) scroll_down();
+}
+
+void edit_class::scroll_up() {
+    if (view_offset > 0) view_offset = start_of_line(view_offset - 1);
+}
+
+void edit_class::scroll_down() {
+    const size_t end = end_of_line(view_offset);
+    if (end < text.size()) view_offset = end + 1;
+}

@@ -1,0 +1,160 @@
+#include "ui/s_menu.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+int caption_cells(int left, int right) { return right < left ? 0 : 2 * (right - left + 1); }
+
+}  // namespace
+
+s_menu::s_menu(char* text, int left, int top, int right, int bottom, int frame_colour,
+               int text_colour, int hot_colour, const char* caption, int caption_x)
+    : menu(text, left, top, right, bottom, frame_colour, text_colour, hot_colour),
+      view(text),
+      first(0),
+      caption(caption),
+      caption_x(caption_x),
+      text_x(left + 2) {
+    if (caption) {
+        caption_saved.reset(new screen_cell[caption_cells(left, right)]);
+        console_get_rect(left, bottom + 1, right, bottom + 2, caption_saved.get());
+    }
+}
+
+s_menu::~s_menu() {
+    if (caption_saved) console_put_rect(left, bottom + 1, right, bottom + 2, caption_saved.get());
+}
+
+void s_menu::draw_frame() {
+    textwin::draw_frame();
+    if (!caption) return;
+    // console_set_colour is still the frame colour.
+    console_goto(left, bottom);
+    console_put_char(204);
+    console_goto(right, bottom);
+    console_put_char(185);
+    console_goto(left, bottom + 1);
+    console_put_char(186);
+    console_goto(right, bottom + 1);
+    console_put_char(186);
+    console_goto(left, bottom + 2);
+    console_put_char(200);
+    for (int column = left + 1; column < right; ++column) console_put_char(205);
+    console_put_char(188);
+    console_set_colour(hot_colour);
+    console_goto(caption_x, bottom + 1);
+    console_write(caption);
+}
+
+void s_menu::draw() {
+    draw_frame();
+    render_text(" ", left + 1, top + 1, right - 1, bottom - 1);
+    render_view();
+}
+
+void s_menu::render_view() { render_text(view, text_x, top + 2, right - 2, bottom - 2); }
+
+void s_menu::show_more_marks() {
+    const int more_column = (left + right) / 2 - 3;
+    const struct {
+        bool visible;
+        int row;
+        int arrow;
+    } marks[] = {{lines_above(), top + 1, 24}, {lines_below(), bottom - 1, 25}};
+    for (const auto& mark : marks) {
+        console_set_colour(mark.visible ? hot_colour : 0);
+        console_goto(left + 1, mark.row);
+        console_put_char(mark.arrow);
+        console_goto(right - 1, mark.row);
+        console_put_char(mark.arrow);
+        console_goto(more_column, mark.row);
+        console_write("*MORE*");
+    }
+}
+
+void s_menu::paint_current(int attribute) {
+    if (!on_page(current)) {
+        view = text;
+        first = 0;
+        while (first != current && lines_below()) scroll_down(1);
+        render_view();
+        attribute = 15;
+    }
+    // A line past the end of the list has no row on the page.
+    if (on_page(current)) paint_row(top + 2 + current - first, text_x, right - 1, attribute);
+}
+
+void s_menu::scroll_up(int lines) {
+    for (int i = 0; i < lines && first > 0; ++i) {
+        // view - 1 is the line feed ending the previous line; find that line's start.
+        char* start = view - 1;
+        while (start > text && start[-1] != '\n') --start;
+        view = start;
+        --first;
+    }
+}
+
+void s_menu::scroll_down(int lines) {
+    for (int i = 0; i < lines && lines_below(); ++i) {
+        char* line_feed = std::strchr(view, '\n');
+        if (!line_feed) return;
+        view = line_feed + 1;
+        ++first;
+    }
+}
+
+int s_menu::select(int first_line) {
+    paint_current(7);
+    current = static_cast<int16_t>(first_line);
+    paint_current(15);
+    for (;;) {
+        show_more_marks();
+        int key = console_read_key();
+        if (key == key_enter) return last == -1 ? -1 : current;
+        if (key == key_escape) return -1;
+        if (key == 'C' || key == 'c') return caption ? -2 : -1;
+        if (key != 0) continue;
+        switch (console_read_key()) {
+            case scan_up:
+                if (current > 0) {
+                    paint_current(7);
+                    if (current == first) {
+                        scroll_up(1);
+                        render_view();
+                    }
+                    --current;
+                    paint_current(15);
+                }
+                break;
+            case scan_down:
+                if (current < last) {
+                    paint_current(7);
+                    if (current == first + page() - 1) {
+                        scroll_down(1);
+                        render_view();
+                    }
+                    ++current;
+                    paint_current(15);
+                }
+                break;
+            case scan_page_up:
+                paint_current(7);
+                scroll_up(page());
+                current = static_cast<int16_t>(std::max(0, current - page()));
+                render_view();
+                paint_current(15);
+                break;
+            case scan_page_down:
+                paint_current(7);
+                scroll_down(page());
+                current = static_cast<int16_t>(std::min<int>(last, current + page()));
+                render_view();
+                paint_current(15);
+                break;
+            default:
+                break;
+        }
+    }
+}

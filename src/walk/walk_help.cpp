@@ -1,0 +1,58 @@
+#include "walk/walk_help.h"
+
+#include <strings.h>
+
+#include "platform/console.h"
+#include "ui/text_buffer.h"
+#include "walk/walk_commands.h"
+
+namespace {
+
+struct help_entry {
+    const char* topic;
+    const char* text;
+};
+
+// Only the commands whose use is not obvious have a text.
+const help_entry help_entries[] = {
+    {"goto",
+     "GOTO <room vnum>, GOTO <mob name>\nTakes you to either the room with the specified vnum or "
+     "the room with the\nspecified mob in it.\n"},
+    {"kill", "KILL <mob name>\nShows a short battle with a mob, for testing short descriptions.\n"},
+    {"look", "LOOK, LOOK IN <object name>, LOOK <anything>\nJust looks at stuff.\n"},
+    {"medit", "MEDIT <mob name>\nTakes you to the mob edit screen for specified mob in your room.\n"},
+    {"mload", "MLOAD\nCreates a mob reset and takes you to mob reset edit screen.\n"},
+    {"mpurge", "MPURGE <mob name>, MPURGE ALL\nDeletes a mob reset, not the mob though.\n"},
+    {"oedit",
+     "OEDIT <object name>\nTakes you to object edit screen for a specified object in your room.\n"},
+    {"oload", "OLOAD\nCreates an object reset and takes you to object reset edit screen.\n"},
+    {"opurge",
+     "OPURGE <object name>, OPURGE ALL\nDeletes an object reset, not the object or the put resets "
+     "into the object.\n"},
+    {"poke", "POKE <mob name>\nMakes the mob tell you some stuff about itself.\n"},
+    {"redit",
+     "REDIT, REDIT <direction>\nWithout an argument, it takes you to the room edit screen for the "
+     "room you're\nin.  With a direction it takes you to the exit edit screen for the "
+     "specified\ndirection.\n"},
+    {"rcreate",
+     "RCREATE <direction>\nCreates a new room in the specified direction and creates exits to and "
+     "from it.\n"},
+};
+
+}  // namespace
+
+void walk_help(area_class&, room_class*) {
+    if (text_buffer[0] == '\0') {
+        stdout_write("Help is available for non-obvious commands, the commands are:\n");
+        for (const char* command : walk_commands) stdout_printf(" %s\n", command);
+        return;
+    }
+    // The whole argument names the topic: no abbreviations, no trimming.
+    for (const help_entry& entry : help_entries) {
+        if (strcasecmp(text_buffer, entry.topic) == 0) {
+            stdout_write(entry.text);
+            return;
+        }
+    }
+    stdout_write("No help on that.\n");
+}

@@ -1,0 +1,9 @@
+// Moving through an exit, with the reports of the doors and triggers passed.
+#pragma once
+
+class area_class;
+class room_class;
+
+// Returns the room that becomes current: the destination, or the current room when
+// the exit leads nowhere or out of the area.
+room_class* walk_move(area_class& area, room_class* current, int direction);

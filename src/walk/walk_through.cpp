@@ -1,0 +1,90 @@
+#include "walk/walk_through.h"
+
+#include "area/area_class.h"
+#include "platform/console.h"
+#include "rooms/room_class.h"
+#include "ui/owned_string.h"
+#include "ui/prompts.h"
+#include "ui/text_buffer.h"
+#include "walk/argument_words.h"
+#include "walk/walk_building.h"
+#include "walk/walk_commands.h"
+#include "walk/walk_help.h"
+#include "walk/walk_look.h"
+#include "walk/walk_move.h"
+#include "walk/walk_poke_kill.h"
+
+namespace {
+
+// False when the builder declines to create the area's first room.
+bool have_a_room(area_class& area) {
+    if (room_list) return true;
+    int key = message_box("\n   No Rooms have been Created yet.\n          Create one(Y/N)?");
+    if (key != 'Y' && key != 'y') return false;
+    set_default_room_texts(new room_class(area));
+    return true;
+}
+
+// Runs one command; returns false for "quit".
+bool run_command(walk_command command, area_class& area, room_class*& current) {
+    switch (command) {
+    case command_down: current = walk_move(area, current, 5); break;
+    case command_east: current = walk_move(area, current, 1); break;
+    case command_north: current = walk_move(area, current, 0); break;
+    case command_south: current = walk_move(area, current, 2); break;
+    case command_up: current = walk_move(area, current, 4); break;
+    case command_west: current = walk_move(area, current, 3); break;
+    case command_goto: current = walk_goto(area, current); break;
+    case command_look: current = walk_look(area, current); break;
+    case command_help: walk_help(area, current); break;
+    case command_kill: walk_kill(area, current); break;
+    case command_poke: walk_poke(area, current); break;
+    case command_rcreate: walk_rcreate(area, current); break;
+    case command_mpurge: walk_mpurge(area, current); break;
+    case command_opurge: walk_opurge(area, current); break;
+    case command_medit:
+    case command_mload:
+    case command_oedit:
+    case command_oload:
+    case command_redit:
+        // These open the record and reset editors, which come later; until then the
+        // words are known and do nothing.
+        break;
+    case command_quit: return false;
+    case unknown_command: stdout_write("Huh?\n"); break;
+    case no_command:
+    case walk_command_count: break;
+    }
+    return true;
+}
+
+}  // namespace
+
+void set_default_room_texts(room_class* room) {
+    room->title = copy_string("A Room");
+    room->description = copy_string("You see an empty room.");
+}
+
+void walk_through(area_class& area) {
+    if (area.area_number == -1) {
+        message_box("\n      No Area Created or Loaded.");
+        return;
+    }
+    if (!have_a_room(area)) return;
+
+    clear_screen();
+    console_set_colour(7);
+    console_show_cursor(true);
+    clear_screen();
+
+    room_class* current = room_list;
+    empty_argument();
+    current = walk_look(area, current);
+    for (;;) {
+        stdout_write("\n<1000hp 1000ma 1000mv > ");
+        stdin_read_line(text_buffer, text_buffer_size);
+        if (!run_command(parse_command_line(), area, current)) break;
+    }
+    console_show_cursor(false);
+    clear_screen();
+}

@@ -1,0 +1,209 @@
+#include "io/list_files.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "io/read_state.h"
+#include "platform/memory_console.h"
+#include "support/parse_error_catcher.h"
+#include "support/screen_text.h"
+#include "temp_folder.h"
+
+namespace {
+
+class list_check : public temp_folder {
+protected:
+    void SetUp() override {
+        temp_folder::SetUp();
+        stdout_set_recorder(&output_);
+    }
+    void TearDown() override {
+        stdout_set_recorder(nullptr);
+        list_check_phase = -1;
+        temp_folder::TearDown();
+    }
+    // The report of one file checked in a phase.
+    std::string check(int16_t phase, const std::string& bytes) {
+        write_file("TEST.LST", bytes);
+        output_.clear();
+        list_check_phase = phase;
+        check_list_file("TEST.LST");
+        return output_;
+    }
+
+    memory_console con_;
+    parse_error_catcher catcher_;
+    std::string output_;
+};
+
+struct check_case {
+    int16_t phase;
+    const char* contents;
+    const char* report;  // after the "Checking file" line
+    int pauses;
+};
+
+TEST_F(list_check, reports_names_that_run_over_line_ends) {
+    const check_case cases[] = {
+        {0, "Sentinel~ 2\nScavenger~ 1|4\nEND~\n", "", 0},
+        {0, "Sentinel 2\nScavenger~ 4\nEND~\n",
+         " Newline detected(line 1): Missing '~'?\n", 2},
+        {0, "One\n\nTwo~ 4 END~", " Newline detected(line 2): Missing '~'?\n"
+                                  " Newline detected(line 2): Missing '~'?\n", 4},
+        {1, "spec_fido~\nspec_guard\nspec_thief~\nEND~", " Newline detected(line 2): Missing '~'?\n", 2},
+        {2, "S Armor~ 1\nN Fireball~ 26\nX\n", "", 0},
+        {2, "S Armor~ 1 X this is never read: - ~ \n\n", "", 0},
+        {3, "A on_enter~\nP block_exit~\nEND~\n", "", 0},
+        {3, "A on_enter~ X", "", 0},
+        // A list without its end marker is read up to the end of the file.
+        {1, "spec_fido~\nspec_guard~\n", "", 0},
+        {3, "A on_enter~\n", "", 0},
+        {0, "Sentinel~ 2\n", "", 0},
+        {0, "", "", 0},
+    };
+    for (const check_case& c : cases) {
+        SCOPED_TRACE(c.contents);
+        int paused_before = con_.paused_seconds();
+        EXPECT_EQ(check(c.phase, c.contents), std::string("Checking file: TEST.LST\n") + c.report);
+        EXPECT_EQ(con_.paused_seconds() - paused_before, c.pauses);
+    }
+}
+
+TEST_F(list_check, a_missing_file_is_reported_with_a_pause) {
+    list_check_phase = 0;
+    check_list_file("NOFILE.LST");
+    EXPECT_EQ(output_, "Checking file: NOFILE.LST\n Could not open file.\n");
+    EXPECT_EQ(con_.paused_seconds(), 2);
+}
+
+TEST_F(list_check, names_are_found_regardless_of_case) {
+    write_file("actions.lst", "Sentinel~ 2\nEND~\n");
+    list_check_phase = 0;
+    check_list_file("ACTIONS.LST");
+    EXPECT_EQ(output_, "Checking file: ACTIONS.LST\n");
+}
+
+struct malformed_case {
+    int16_t phase;
+    const char* contents;
+    int line;
+};
+
+TEST_F(list_check, a_malformed_number_ends_with_flag_value_expected_and_its_line) {
+    const malformed_case cases[] = {
+        {0, "Below Zero~ -1\nEND~\n", 0},
+        {0, "Up~ 1\nDown~ 2\nSigned~ +3\nEND~\n", 2},
+        {2, "S Armor~ 1\nS Bless~\nX\n", 2},  // the marker X is read as the number
+        {0, "Missing 1\nNext~ Third~ 3\nEND~\n", 1},
+    };
+    for (const malformed_case& c : cases) {
+        SCOPED_TRACE(c.contents);
+        try {
+            check(c.phase, c.contents);
+            ADD_FAILURE() << "the check went through";
+        } catch (const parse_failure& failure) {
+            EXPECT_EQ(failure.message, "Flag Value Expected");
+            EXPECT_EQ(failure.line, c.line);
+        }
+    }
+    // The check's report stays on the screen above the message.
+    EXPECT_EQ(find_on_screen("Checking file: TEST.LST"), 1) << screen_dump();
+}
+
+TEST_F(list_check, the_line_counter_starts_again_for_every_file) {
+    check(0, "A\nB\nC~ 1 END~");
+    EXPECT_EQ(check(0, "Split\nname~ 1 END~"), "Checking file: TEST.LST\n Newline detected(line 1): Missing '~'?\n");
+}
+
+TEST_F(list_check, arbitrary_bytes_never_hang_or_crash_the_check) {
+    const std::string nasty[] = {
+        std::string("\0\0\0~\0", 5),
+        "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+        std::string(5000, '\n'),
+        "\xff\xfe\xfd~ 1|\xff",
+        "X",
+        "END",
+        std::string(100000, 'a'),
+        "name~ 99999999999999999999|4294967295|1 END~",
+        "\r\r\r\n\r~\r\n 3\r\nEND~\r\n",
+    };
+    for (int16_t phase : {0, 1, 2, 3}) {
+        for (const std::string& bytes : nasty) {
+            SCOPED_TRACE(testing::Message() << "phase " << phase << ": " << bytes.substr(0, 40));
+            try {
+                check(phase, bytes);
+            } catch (const parse_failure& failure) {
+                EXPECT_EQ(failure.message, "Flag Value Expected");
+            }
+            EXPECT_EQ(output_.rfind("Checking file: TEST.LST\n", 0), 0u);
+        }
+    }
+}
+
+class name_lookup : public temp_folder {
+protected:
+    void SetUp() override {
+        temp_folder::SetUp();
+        write_file("DOORS.LST", "None~ 0\nDoor~ 1\nHidden Door~ 2|1\nWrong Sign~ -4\nEND~\nAfter End~ 7\n");
+        write_file("RFLAGS.LST", "Dark~ 1\nNo Mobiles~ 4\nDark and Safe~ 1|1024\nEND~\n");
+    }
+    memory_console con_;
+    parse_error_catcher catcher_;
+};
+
+TEST_F(name_lookup, a_value_shows_the_name_of_its_entry_or_unknown) {
+    const struct {
+        int16_t value;
+        const char* name;
+    } cases[] = {
+        {0, "None"}, {1, "Door"}, {3, "Hidden Door"}, {-4, "Wrong Sign"}, {7, "(Unknown)"}, {5, "(Unknown)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(lookup_value_name(c.value, "doors.lst"), c.name);
+    }
+    EXPECT_EQ(lookup_value_name(0, "MISSING.LST"), "(Unknown)");
+}
+
+TEST_F(name_lookup, only_the_exact_bits_of_an_entry_give_its_name) {
+    const struct {
+        uint32_t value;
+        const char* name;
+    } cases[] = {
+        {1, "Dark"}, {4, "No Mobiles"}, {1025, "Dark and Safe"}, {5, "(Unknown)"}, {0, "(Unknown)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(lookup_flags_name(c.value, "rflags.lst"), c.name);
+    }
+    EXPECT_EQ(lookup_flags_name(1, "MISSING.LST"), "(Unknown)");
+}
+
+TEST_F(name_lookup, names_are_cut_to_79_characters) {
+    std::string long_name(120, 'n');
+    write_file("LONG.LST", long_name + "~ 3\nEND~\n");
+    EXPECT_EQ(lookup_value_name(3, "LONG.LST"), long_name.substr(0, 79));
+}
+
+TEST_F(name_lookup, a_list_without_its_end_marker_gives_unknown) {
+    write_file("OPEN.LST", "Door~ 1\n");
+    EXPECT_EQ(lookup_value_name(9, "OPEN.LST"), "(Unknown)");
+    EXPECT_EQ(lookup_flags_name(9, "OPEN.LST"), "(Unknown)");
+}
+
+TEST_F(name_lookup, the_name_is_shown_as_a_field) {
+    // Marks around the field show that it is blanked to its last column and no further.
+    for (int row : {11, 12}) {
+        console_goto(1, row);
+        console_write(std::string(80, 'x').c_str());
+    }
+    value_name(1, "DOORS.LST", 32, 11, 45, 15);
+    EXPECT_EQ(screen_text(11, 31, 46), "xDoor          x") << screen_dump();
+    EXPECT_EQ(screen_attrs(11, 32, 45), std::string(14, 'f'));
+    flags_name(5, "RFLAGS.LST", 32, 12, 45, 14);
+    EXPECT_EQ(screen_text(12, 31, 46), "x(Unknown)     x") << screen_dump();
+    EXPECT_EQ(screen_attrs(12, 32, 45), std::string(14, 'e'));
+}
+
+}  // namespace

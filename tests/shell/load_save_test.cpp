@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "area/area_class.h"
+#include "area/load_area.h"
+#include "platform/console.h"
+#include "platform/memory_console.h"
+#include "shell/program.h"
+#include "support/parse_error_catcher.h"
+#include "support/screen_text.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+enum main_menu_line { create_line, load_line, edit_line, save_line, walk_line, credits_line, exit_line };
+
+// Keys for the main menu, which remembers the line chosen last.
+class menu_script {
+public:
+    explicit menu_script(memory_console& con) : con_(con) {}
+    void choose(int line) {
+        for (; at_ < line; ++at_) con_.extended(scan_down);
+        for (; at_ > line; --at_) con_.extended(scan_up);
+        con_.key(key_enter);
+    }
+    // "Load an Area", then the file on the given line of the list.
+    void load(int file_line) {
+        choose(load_line);
+        for (int i = 0; i < file_line; ++i) con_.extended(scan_down);
+        con_.key(key_enter);
+    }
+    // Esc puts the highlight on Exit; Enter there.
+    void exit_program() {
+        con_.key(key_escape);
+        at_ = exit_line;
+        con_.key(key_enter);
+    }
+
+private:
+    memory_console& con_;
+    int at_ = create_line;
+};
+
+std::string read_source_file(const std::string& relative_path) {
+    std::ifstream in(source_path(relative_path), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// Loads the first area file of the folder, saves it and leaves.
+void load_save_exit() {
+    memory_console con;
+    menu_script keys(con);
+    keys.load(0);
+    keys.choose(save_line);
+    keys.exit_program();  // saved: no question
+    EXPECT_EQ(run_program(), 0);
+    EXPECT_TRUE(con.script_done());
+}
+
+class LoadAndSave : public ::testing::Test {
+protected:
+    void SetUp() override { folder.add_shipped_list_files(); }
+    temp_folder folder;
+};
+
+TEST_F(LoadAndSave, SampleAreaLoadsBacksUpAndSavesInItsOwnFormat) {
+    folder.add_source_file("data/KEEP.ARE");
+    const std::string original = folder.read_file("KEEP.ARE");
+    const std::string with_helps_reversed = read_source_file("tests/shell/fixtures/KEEP.saved.ARE");
+    ASSERT_FALSE(with_helps_reversed.empty());
+
+    load_save_exit();
+    EXPECT_EQ(folder.read_file("KEEP.QBK"), with_helps_reversed);
+    EXPECT_EQ(folder.read_file("KEEP.ARE"), with_helps_reversed);
+
+    // Loading reverses the help entries, so a second round restores the shipped file.
+    load_save_exit();
+    EXPECT_EQ(folder.read_file("KEEP.ARE"), original);
+}
+
+// A small area: one room, so that its number comes from the vnum's hundred.
+std::string small_area(const char* name, int vnum) {
+    return "\n#AREA { 1 50} Wren     " + std::string(name) +
+           "~  F 0\n\n\n#MOBILES\n#0\n\n\n#OBJECTS\n#0\n\n\n#ROOMS\n#" + std::to_string(vnum) +
+           "\nA Room~\nYou see an empty room.\n~\n" + std::to_string(vnum / 100) +
+           " 0 1\nS\n#0\n\n\n#RESETS\nS\n\n\n#SHOPS\n0\n\n\n#SPECIALS\nS\n\n#RSPECS\nS\n\n"
+           "#TRIGGERS\nS\n\n#$\n\n";
+}
+
+class SaveFirst : public LoadAndSave {
+protected:
+    void SetUp() override {
+        LoadAndSave::SetUp();
+        folder.write_file("ALPHA.ARE", small_area("Alpha", 100));
+        folder.write_file("BETA.ARE", small_area("Beta", 200));
+    }
+    // Loads ALPHA, then BETA answering the question with the key, then saves and leaves.
+    void load_both_then_save(int answer) {
+        memory_console con;
+        menu_script keys(con);
+        keys.load(0);
+        folder.write_file("ALPHA.ARE", "changed on disk");
+        keys.load(1);
+        con.key(answer);
+        keys.choose(save_line);
+        keys.exit_program();
+        EXPECT_EQ(run_program(), 0);
+        EXPECT_TRUE(con.script_done());
+    }
+};
+
+TEST_F(SaveFirst, YesWritesTheCurrentAreaToItsOwnFileBeforeLoading) {
+    load_both_then_save('y');
+    EXPECT_EQ(folder.read_file("ALPHA.ARE"), small_area("Alpha", 100));
+    EXPECT_EQ(folder.read_file("BETA.ARE"), small_area("Beta", 200));
+    EXPECT_TRUE(folder.has_file("BETA.QBK"));
+}
+
+TEST_F(SaveFirst, NoDropsTheCurrentArea) {
+    load_both_then_save('N');
+    EXPECT_EQ(folder.read_file("ALPHA.ARE"), "changed on disk");
+    EXPECT_EQ(folder.read_file("BETA.ARE"), small_area("Beta", 200));
+}
+
+TEST_F(SaveFirst, AnyOtherKeyKeepsTheCurrentAreaAndItsFileName) {
+    load_both_then_save(key_escape);
+    EXPECT_EQ(folder.read_file("ALPHA.ARE"), small_area("Alpha", 100)) << "the save went to ALPHA";
+    EXPECT_FALSE(folder.has_file("BETA.QBK"));
+}
+
+TEST_F(LoadAndSave, EscOrCInTheFileListChangesNothing) {
+    folder.write_file("ALPHA.ARE", small_area("Alpha", 100));
+    for (int key : {(int)key_escape, (int)'C', (int)'c'}) {
+        SCOPED_TRACE(key);
+        memory_console con;
+        menu_script keys(con);
+        keys.choose(load_line);
+        con.key(key);
+        keys.exit_program();  // nothing loaded, nothing changed: no question
+        EXPECT_EQ(run_program(), 0);
+        EXPECT_TRUE(con.script_done());
+        EXPECT_FALSE(folder.has_file("ALPHA.QBK"));
+    }
+}
+
+TEST_F(LoadAndSave, FileListHasTheAreaFilesInNameOrderWithItsCaption) {
+    folder.write_file("beta.are", small_area("Beta", 200));
+    folder.write_file("ALPHA.ARE", small_area("Alpha", 100));
+    folder.write_file("notes.txt", "");
+    memory_console con;
+    menu_script keys(con);
+    keys.choose(load_line);
+    EXPECT_TRUE(con.run_until_keys_run_out([] { run_program(); }));
+    EXPECT_EQ(screen_text(8, 23, 31), "ALPHA.ARE") << screen_dump();
+    EXPECT_EQ(screen_text(9, 23, 30), "beta.are") << screen_dump();
+    EXPECT_EQ(screen_text(10, 23, 30), std::string(8, ' ')) << screen_dump();
+    EXPECT_EQ(screen_text(21, 28, 51), "Choose Area File to Load") << screen_dump();
+}
+
+TEST_F(LoadAndSave, MessagesWhenThereIsNothingToLoad) {
+    struct {
+        const char* name;
+        bool remove_before_enter;
+        const char* message;
+    } cases[] = {
+        {nullptr, false, "No Area(.are) File in Current Directory"},
+        {"GONE.ARE", true, "        Couldn't open File."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        if (c.name) folder.write_file(c.name, small_area("Gone", 100));
+        memory_console con;
+        menu_script keys(con);
+        keys.choose(load_line);
+        if (c.remove_before_enter) {
+            std::string name = c.name;
+            con.then([name] { std::remove(name.c_str()); });
+            con.key(key_enter);
+        }
+        EXPECT_TRUE(con.run_until_keys_run_out([] { run_program(); }));
+        EXPECT_EQ(screen_text(11, 21, 20 + (int)std::string(c.message).size()), c.message)
+            << screen_dump();
+    }
+}
+
+TEST_F(LoadAndSave, MalformedFileEndsWithItsMessageAndLine) {
+    folder.write_file("BAD.ARE", "\n#AREA { 1 50} Wren     Bad~  F 0\n\n#NOPE\n");
+    parse_error_catcher catcher;
+    memory_console con;
+    menu_script keys(con);
+    keys.load(0);
+    try {
+        run_program();
+        ADD_FAILURE() << "the malformed file was accepted";
+    } catch (const parse_failure& failure) {
+        EXPECT_EQ(failure.message, "Unknown Block Type");
+        EXPECT_EQ(failure.line, 4);  // counting goes on from 1, the start-up value
+    }
+}
+
+// The area number is the most frequent hundred of the vnums read.
+TEST_F(LoadAndSave, AreaNumberFromTheVnums) {
+    std::string mobiles;
+    for (int v = 501; v <= 510; ++v)
+        mobiles += "#" + std::to_string(v) + "\nm~\nm~\nm\n~\nm\n~\n1 0 0 S\n1 0 0 0d0+0 0d0+0\n0 0\n8 8 1\n";
+    std::string rooms;
+    for (int v = 600; v <= 620; ++v) rooms += "#" + std::to_string(v) + "\nr~\nr\n~\n6 0 1\nS\n";
+    struct {
+        std::string text;
+        int area_number;
+    } cases[] = {
+        {"#MOBILES\n" + mobiles + "#0\n#ROOMS\n" + rooms + "#0\n#$\n", 6},
+        {"#AREA {1 50} Wren Empty~\n#$\n", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.area_number);
+        folder.write_file("NUMBERS.ARE", c.text);
+        memory_console con;
+        con.key(key_enter);  // the only file
+        area_class area;
+        EXPECT_EQ(load_area(area), 1);
+        EXPECT_EQ(area.area_number, c.area_number);
+        EXPECT_TRUE(folder.has_file("NUMBERS.QBK"));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,468 @@
+#include "ui/edit_class.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/memory_console.h"
+#include "support/screen_text.h"
+#include "ui/owned_string.h"
+
+namespace {
+
+using script = std::function<void(memory_console&)>;
+
+// Lines "line 01", "line 02", ... joined by line feeds.
+std::string numbered_lines(int count) {
+    std::string text;
+    for (int i = 1; i <= count; ++i) {
+        char line[16];
+        std::snprintf(line, sizeof line, "%sline %02d", i > 1 ? "\n" : "", i);
+        text += line;
+    }
+    return text;
+}
+
+void repeat_extended(memory_console& con, int scan_code, int times) {
+    for (int i = 0; i < times; ++i) con.extended(scan_code);
+}
+
+class edit_text_test : public ::testing::Test {
+protected:
+    // Queues the keys, then Esc, and returns what edit_text gives back.
+    std::string edit(const std::string& given, int max_lines, const script& keys) {
+        keys(con);
+        con.key(key_escape);
+        char* result = edit_text(copy_string(given), max_lines, "Room Description");
+        std::string text = result;
+        std::free(result);
+        EXPECT_TRUE(con.script_done());
+        return text;
+    }
+
+    // Runs the editor on the keys and leaves the screen as it was while it waited for
+    // the next one.
+    void show_after(const std::string& given, int max_lines, const script& keys) {
+        keys(con);
+        char* result = nullptr;
+        ASSERT_TRUE(con.run_until_keys_run_out(
+            [&] { result = edit_text(copy_string(given), max_lines, "Room Description"); }));
+        std::free(result);
+    }
+
+    memory_console con;
+};
+
+struct edit_case {
+    const char* name;
+    std::string given;
+    int max_lines;
+    script keys;
+    std::string expected;
+};
+
+void check_cases(edit_text_test& test, const std::vector<edit_case>& cases,
+                 const std::function<std::string(const edit_case&)>& run) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(run(c), c.expected);
+    }
+}
+
+// Where the cursor is after a key sequence is shown by typing "#" there.
+TEST_F(edit_text_test, cursor_moves_across_lines) {
+    const std::vector<edit_case> cases = {
+        {"Left in column 1 goes to the end of the previous line", "abc\ndef", 100,
+         [](memory_console& c) {
+             c.extended(scan_down);
+             c.extended(scan_left);
+             c.type("#");
+         },
+         "abc#\ndef"},
+        {"Right at a line end goes to the start of the next line", "abc\ndef", 100,
+         [](memory_console& c) {
+             c.extended(scan_end);
+             c.extended(scan_right);
+             c.type("#");
+         },
+         "abc\n#def"},
+        {"Left at the start of the text stays", "abc", 100,
+         [](memory_console& c) {
+             c.extended(scan_left);
+             c.type("#");
+         },
+         "#abc"},
+        {"Right at the end of the text stays", "ab", 100,
+         [](memory_console& c) {
+             repeat_extended(c, scan_right, 3);
+             c.type("#");
+         },
+         "ab#"},
+        {"Up to a shorter line lands at its end", "ab\nlonger line", 100,
+         [](memory_console& c) {
+             c.extended(scan_down);
+             c.extended(scan_end);
+             c.extended(scan_up);
+             c.type("#");
+         },
+         "ab#\nlonger line"},
+        {"Down to a shorter line lands at its end", "longer line\nab", 100,
+         [](memory_console& c) {
+             c.extended(scan_end);
+             c.extended(scan_down);
+             c.type("#");
+         },
+         "longer line\nab#"},
+        {"a short line crossed shortens the column of the next moves",
+         "long line one\nab\nlong line three", 100,
+         [](memory_console& c) {
+             repeat_extended(c, scan_down, 2);
+             repeat_extended(c, scan_right, 9);
+             repeat_extended(c, scan_up, 2);
+             c.type("#");
+         },
+         "lo#ng line one\nab\nlong line three"},
+        {"Up on the first line and Down on the last do nothing", "ab\ncd", 100,
+         [](memory_console& c) {
+             c.extended(scan_right);
+             c.extended(scan_up);
+             c.type("#");
+             c.extended(scan_down);
+             c.extended(scan_down);
+             c.type("$");
+         },
+         "a#b\ncd$"},
+        {"Home and End", "abc\ndef", 100,
+         [](memory_console& c) {
+             c.extended(scan_down);
+             c.extended(scan_end);
+             c.type("#");
+             c.extended(scan_home);
+             c.type("$");
+         },
+         "abc\n$def#"},
+    };
+    check_cases(*this, cases, [this](const edit_case& c) { return edit(c.given, c.max_lines, c.keys); });
+}
+
+TEST_F(edit_text_test, deleting_keys) {
+    const std::vector<edit_case> cases = {
+        {"Backspace at the start of a line joins it to the previous one", "abc\ndef", 100,
+         [](memory_console& c) {
+             c.extended(scan_down);
+             c.key(key_backspace);
+             c.type("#");
+         },
+         "abc#def"},
+        {"Backspace at the start of the text does nothing", "abc", 100,
+         [](memory_console& c) { c.key(key_backspace); },
+         "abc"},
+        {"Delete on a line feed joins the lines", "abc\ndef", 100,
+         [](memory_console& c) {
+             c.extended(scan_end);
+             c.extended(scan_delete);
+         },
+         "abcdef"},
+        {"Delete at the end of the text does nothing", "ab", 100,
+         [](memory_console& c) {
+             c.extended(scan_end);
+             c.extended(scan_delete);
+             c.type("#");
+         },
+         "ab#"},
+        {"Delete in a line removes the character under the cursor", "abc", 100,
+         [](memory_console& c) {
+             c.extended(scan_right);
+             c.extended(scan_delete);
+         },
+         "ac"},
+    };
+    check_cases(*this, cases, [this](const edit_case& c) { return edit(c.given, c.max_lines, c.keys); });
+}
+
+TEST_F(edit_text_test, only_printable_ascii_other_than_tilde_is_typed) {
+    // A byte above 127 already in the text stays and is shown.
+    const std::string given = "caf\xe9";
+    EXPECT_EQ(edit(given, 100,
+                   [](memory_console& c) {
+                       c.type("~\t\x01\x7f\xc3\xa9");
+                       c.key(key_enter - 3);  // Ctrl-J, a line feed typed as a key
+                       c.type("A ~z");
+                   }),
+              "A z" + given);
+    show_after(given, 100, [](memory_console&) {});
+    EXPECT_EQ(screen_text(10, 1, 5), given + " ") << screen_dump();
+}
+
+const std::string seventy_as(70, 'a');
+const std::string seventy_nine_as(79, 'a');
+
+TEST_F(edit_text_test, a_line_reaching_80_characters_is_broken) {
+    const std::vector<edit_case> cases = {
+        {"the last word goes to a new line with the cursor behind it", "", 100,
+         [](memory_console& c) { c.type(seventy_as + " bcdefghizQ"); },
+         seventy_as + "\nbcdefghizQ"},
+        {"the cursor in front of the last word stays where it is", seventy_as + " bcdefghi", 100,
+         [](memory_console& c) { c.type("XY"); },
+         "XY" + seventy_as + "\nbcdefghi"},
+        {"the rightmost blank is the one given up", "a b" + std::string(76, 'c'), 100,
+         [](memory_console& c) {
+             c.extended(scan_end);
+             c.type("d e");
+         },
+         "a b" + std::string(76, 'c') + "d\ne"},
+        {"without a blank the 80th character starts the new line", "", 100,
+         [](memory_console& c) { c.type(seventy_nine_as + "bc"); },
+         seventy_nine_as + "\nbc"},
+        {"a blank typed as the 80th character is kept", seventy_nine_as, 100,
+         [](memory_console& c) {
+             c.extended(scan_end);
+             c.type(" c");
+         },
+         seventy_nine_as + "\n c"},
+        {"a blank in the first two columns is not a break point", "a" + std::string(78, 'b'), 100,
+         [](memory_console& c) {
+             c.extended(scan_right);
+             c.type(" ");
+             c.extended(scan_end);
+             c.type("#");
+         },
+         "a" + std::string(78, 'b') + "\n#"},
+        {"joining two lines wraps the joined line", seventy_as + "\nxyz wvu", 100,
+         [](memory_console& c) {
+             c.extended(scan_end);
+             c.extended(scan_delete);
+             c.type("#");
+         },
+         seventy_as + "#xyz\nwvu"},
+    };
+    check_cases(*this, cases, [this](const edit_case& c) { return edit(c.given, c.max_lines, c.keys); });
+}
+
+TEST_F(edit_text_test, a_one_line_field_keeps_79_characters_and_refuses_enter) {
+    const std::vector<edit_case> cases = {
+        {"the 80th character is refused", std::string(77, 'a'), 1,
+         [](memory_console& c) {
+             c.extended(scan_end);
+             c.type("xyz");
+         },
+         std::string(77, 'a') + "xy"},
+        {"Enter does nothing", "ab", 1,
+         [](memory_console& c) {
+             c.extended(scan_right);
+             c.key(key_enter);
+         },
+         "ab"},
+        {"a line feed in the given text is cut off with what follows", "abc\ndef", 1,
+         [](memory_console&) {},
+         "abc"},
+        {"a longer text given is returned whole when no key changes it", std::string(100, 'n'), 1,
+         [](memory_console& c) {
+             c.extended(scan_end);
+             c.type("x");
+             c.extended(scan_home);
+         },
+         std::string(100, 'n')},
+    };
+    check_cases(*this, cases, [this](const edit_case& c) { return edit(c.given, c.max_lines, c.keys); });
+}
+
+TEST_F(edit_text_test, enter_works_while_fewer_than_99_line_feeds) {
+    const struct {
+        int line_feeds;
+        int expected;
+    } cases[] = {{0, 1}, {98, 99}, {99, 99}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line_feeds);
+        std::string result = edit(std::string(c.line_feeds, '\n'), 100,
+                                  [](memory_console& con) { con.key(key_enter); });
+        EXPECT_EQ(std::count(result.begin(), result.end(), '\n'), c.expected);
+    }
+}
+
+struct scroll_case {
+    const char* name;
+    script keys;
+    int first_line_shown;
+    int cursor_row;
+};
+
+// "line NN" on a text row, as the number NN.
+int line_number_on(int row) { return std::atoi(screen_text(row, 6, 7).c_str()); }
+
+TEST_F(edit_text_test, the_view_follows_the_cursor_one_line_at_a_time) {
+    const std::vector<scroll_case> cases = {
+        {"the eleventh line is on row 20", [](memory_console& c) { repeat_extended(c, scan_down, 10); },
+         1, 20},
+        {"Down from row 20 scrolls by one line",
+         [](memory_console& c) { repeat_extended(c, scan_down, 11); }, 2, 20},
+        {"Right at the end of row 20 scrolls by one line",
+         [](memory_console& c) {
+             repeat_extended(c, scan_down, 10);
+             c.extended(scan_end);
+             c.extended(scan_right);
+         },
+         2, 20},
+        {"Page Down moves ten lines", [](memory_console& c) { c.extended(scan_page_down); }, 1, 20},
+        {"two Page Downs scroll the tenth line off", [](memory_console& c) {
+             repeat_extended(c, scan_page_down, 2);
+         },
+         11, 20},
+        {"Page Up moves ten lines back without scrolling while on the page",
+         [](memory_console& c) {
+             repeat_extended(c, scan_page_down, 2);
+             c.extended(scan_page_up);
+         },
+         11, 10},
+        {"Up from row 10 scrolls back by one line",
+         [](memory_console& c) {
+             repeat_extended(c, scan_page_down, 2);
+             repeat_extended(c, scan_up, 11);
+         },
+         10, 10},
+        {"Left from column 1 of row 10 scrolls back to the previous line's end",
+         [](memory_console& c) {
+             repeat_extended(c, scan_page_down, 2);
+             repeat_extended(c, scan_up, 10);
+             c.extended(scan_left);
+         },
+         10, 10},
+        {"Page Up at the top stops at the first line",
+         [](memory_console& c) {
+             repeat_extended(c, scan_down, 15);
+             repeat_extended(c, scan_page_up, 2);
+         },
+         1, 10},
+        {"Page Down at the bottom stops at the last line",
+         [](memory_console& c) { repeat_extended(c, scan_page_down, 5); }, 20, 20},
+        {"Enter on row 20 scrolls by one line",
+         [](memory_console& c) {
+             repeat_extended(c, scan_down, 10);
+             c.extended(scan_end);
+             c.key(key_enter);
+         },
+         2, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        show_after(numbered_lines(30), 100, c.keys);
+        EXPECT_EQ(line_number_on(10), c.first_line_shown) << screen_dump();
+        EXPECT_EQ(console_row(), c.cursor_row);
+        // The text area is rows 10 to 20 and the double line stays on row 21.
+        EXPECT_EQ(screen_text(21), std::string(80, '\xcd'));
+    }
+}
+
+TEST_F(edit_text_test, a_wrap_on_row_20_scrolls_the_new_line_into_view) {
+    show_after(numbered_lines(10) + "\n" + seventy_as + " bcdefgh", 100, [](memory_console& c) {
+        repeat_extended(c, scan_down, 10);
+        c.extended(scan_end);
+        c.type("z");
+    });
+    EXPECT_EQ(screen_text(20, 1, 10), "bcdefghz  ") << screen_dump();
+    EXPECT_EQ(screen_text(19), seventy_as + std::string(10, ' '));
+    EXPECT_EQ(console_row(), 20);
+    EXPECT_EQ(console_column(), 9);
+}
+
+TEST_F(edit_text_test, the_screen_shows_the_box_and_is_restored_with_every_change_kept) {
+    const struct {
+        int max_lines;
+        int bottom_row;
+    } cases[] = {{1, 11}, {100, 21}, {5, 15}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.max_lines);
+        for (int row = 1; row <= screen_height; ++row) {
+            console_set_colour(row % 16);
+            console_goto(1, row);
+            for (int column = 1; column <= screen_width; ++column)
+                console_put_char('A' + (row + column) % 26);
+        }
+        std::vector<screen_cell> before(screen_width * screen_height);
+        console_get_rect(1, 1, screen_width, screen_height, before.data());
+
+        show_after("old", c.max_lines, [](memory_console& con) { con.type("new "); });
+        EXPECT_EQ(screen_text(7), "\xc9" + std::string(78, '\xcd') + "\xbb") << screen_dump();
+        EXPECT_EQ(screen_text(8, 1, 30), "\xba Editting Room Description...");
+        EXPECT_EQ(screen_text(8, 80, 80), "\xba");
+        EXPECT_EQ(screen_attrs(8, 2, 79), std::string(78, 'd'));
+        EXPECT_EQ(screen_text(9), "\xc8" + std::string(78, '\xcd') + "\xbc");
+        EXPECT_EQ(screen_attrs(7) + screen_attrs(9) + screen_attrs(c.bottom_row),
+                  std::string(240, '5'));
+        EXPECT_EQ(screen_text(c.bottom_row), std::string(80, '\xcd'));
+        EXPECT_EQ(screen_text(10, 1, 8), "new old ");
+        EXPECT_EQ(screen_attrs(10), std::string(80, '7'));
+        EXPECT_TRUE(console_cursor_visible());
+
+        console_put_rect(1, 1, screen_width, screen_height, before.data());
+        EXPECT_EQ(edit("old", c.max_lines, [](memory_console& con) { con.type("new "); }), "new old");
+        std::vector<screen_cell> after(screen_width * screen_height);
+        console_get_rect(1, 1, screen_width, screen_height, after.data());
+        for (int i = 0; i < screen_width * screen_height; ++i) {
+            ASSERT_EQ(after[i].ch, before[i].ch) << "cell " << i << screen_dump();
+            ASSERT_EQ(after[i].attr, before[i].attr) << "cell " << i << screen_dump();
+        }
+        EXPECT_FALSE(console_cursor_visible());
+    }
+}
+
+TEST_F(edit_text_test, a_null_text_is_edited_as_the_empty_text) {
+    con.type("ab");
+    con.key(key_escape);
+    char* result = edit_text(nullptr, 100, "Name");
+    EXPECT_STREQ(result, "ab");
+    std::free(result);
+}
+
+// 250 lines of 49 characters: longer than anything that can be typed, no line to wrap.
+std::string long_text() {
+    std::string text;
+    for (int i = 0; i < 250; ++i) text += std::string(49, 'a' + i % 26) + "\n";
+    return text;
+}
+
+TEST_F(edit_text_test, a_text_longer_than_can_be_typed_is_never_cut) {
+    const std::string given = long_text();
+    ASSERT_GT(given.size(), 11999u);
+    const std::vector<edit_case> cases = {
+        {"moving through it and leaving returns it unchanged", given, 100,
+         [](memory_console& c) {
+             repeat_extended(c, scan_page_down, 30);
+             c.extended(scan_end);
+         },
+         given},
+        {"typing is refused but deleting works on the whole text", given, 100,
+         [](memory_console& c) {
+             c.type("x");
+             c.key(key_enter);
+             c.extended(scan_delete);
+             repeat_extended(c, scan_page_down, 30);
+             c.key(key_backspace);
+         },
+         given.substr(1, given.size() - 2)},
+    };
+    check_cases(*this, cases, [this](const edit_case& c) { return edit(c.given, c.max_lines, c.keys); });
+}
+
+TEST_F(edit_text_test, a_full_text_refuses_characters_but_still_breaks_its_lines) {
+    // 11,920 characters in lines of 79 and one more line of 78 blank-less characters.
+    std::string given;
+    while (given.size() + 80 <= 11999 - 78) given += seventy_nine_as + "\n";
+    given += std::string(11999 - given.size() - 1, 'b');
+    given += "c";
+    ASSERT_EQ(given.size(), 11999u);
+    std::string result = edit(given, 100, [](memory_console& c) {
+        repeat_extended(c, scan_page_down, 20);
+        c.extended(scan_end);
+        c.type("xy");
+        c.key(key_backspace);
+        c.type("z");
+    });
+    EXPECT_EQ(result, given.substr(0, given.size() - 1) + "z");
+}
+
+}  // namespace

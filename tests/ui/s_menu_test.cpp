@@ -1,0 +1,208 @@
+#include "ui/s_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/memory_console.h"
+#include "support/screen_text.h"
+
+namespace {
+
+constexpr int up = 256 + scan_up;
+constexpr int down = 256 + scan_down;
+constexpr int page_up = 256 + scan_page_up;
+constexpr int page_down = 256 + scan_page_down;
+
+void queue(memory_console& con, const std::vector<int>& keys) {
+    for (int key : keys) {
+        if (key >= 256) {
+            con.extended(key - 256);
+        } else {
+            con.key(key);
+        }
+    }
+}
+
+std::string numbered_lines(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        char line[16];
+        std::snprintf(line, sizeof line, "%sline %02d", i ? "\n" : "", i);
+        text += line;
+    }
+    return text;
+}
+
+// The usual list window: columns 20-60, rows 6-20, a page of 11 lines on rows 8-18.
+constexpr int left = 20, top = 6, right = 60, bottom = 20;
+constexpr int hot = 14;
+
+class s_menu_test : public ::testing::Test {
+protected:
+    memory_console con;
+    std::string text;
+    std::unique_ptr<s_menu> list;
+
+    void open(int lines, const char* caption = nullptr) {
+        text = numbered_lines(lines);
+        list = std::make_unique<s_menu>(&text[0], left, top, right, bottom, 3, 7, hot, caption,
+                                        30);
+        list->draw();
+    }
+    // Opens the list on a line and stops at the first key read, with the page shown.
+    void show_at(int lines, int line) {
+        open(lines);
+        EXPECT_THROW(list->select(line), key_script_exhausted);
+    }
+    std::string shown_line(int page_row) { return screen_text(top + 2 + page_row, 22, 28); }
+};
+
+TEST_F(s_menu_test, PageOfElevenLines) {
+    open(40);
+    EXPECT_EQ(list->page(), 11);
+}
+
+TEST_F(s_menu_test, OpeningLineIsBroughtOntoThePage) {
+    struct open_case {
+        int lines;
+        int line;
+        const char* first_shown;
+        const char* last_shown;
+        int bar_row;
+    } cases[] = {
+        {40, 30, "line 29", "line 39", 1},  // the last page is shown whole
+        {40, 12, "line 12", "line 22", 0},
+        {40, 10, "line 00", "line 10", 10},
+        {40, 39, "line 29", "line 39", 10},
+        {5, 4, "line 00", "       ", 4},
+    };
+    for (const open_case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.line << " of " << c.lines);
+        show_at(c.lines, c.line);
+        EXPECT_EQ(shown_line(0), c.first_shown) << screen_dump();
+        EXPECT_EQ(shown_line(10), c.last_shown) << screen_dump();
+        for (int row = 0; row < 11; ++row) {
+            const char attr = row == c.bar_row ? 'f' : '7';
+            EXPECT_EQ(screen_attrs(top + 2 + row, 22, 59), std::string(38, attr)) << row;
+        }
+    }
+}
+
+TEST_F(s_menu_test, MoreMarksShowExactlyWhenLinesLieBeyondThePage) {
+    struct marks_case {
+        int lines;
+        int line;
+        bool above;
+        bool below;
+    } cases[] = {{40, 0, false, true}, {40, 12, true, true}, {40, 35, true, false},
+                 {11, 10, false, false}, {12, 11, true, false}, {0, 0, false, false}};
+    for (const marks_case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.line << " of " << c.lines);
+        show_at(c.lines, c.line);
+        const struct {
+            int row;
+            bool visible;
+            unsigned char arrow;
+        } edges[] = {{top + 1, c.above, 24}, {bottom - 1, c.below, 25}};
+        for (const auto& edge : edges) {
+            const unsigned char attr = edge.visible ? hot : 0;
+            EXPECT_EQ(console_cell(left + 1, edge.row).ch, edge.arrow);
+            EXPECT_EQ(console_cell(right - 1, edge.row).ch, edge.arrow);
+            EXPECT_EQ(console_cell(left + 1, edge.row).attr, attr);
+            EXPECT_EQ(console_cell(right - 1, edge.row).attr, attr);
+            EXPECT_EQ(screen_text(edge.row, 37, 42), "*MORE*") << screen_dump();
+            EXPECT_EQ(screen_attrs(edge.row, 37, 42), std::string(6, attr ? 'e' : '0'));
+        }
+    }
+}
+
+TEST_F(s_menu_test, KeysMoveScrollAndChoose) {
+    struct select_case {
+        const char* name;
+        int lines;
+        bool with_caption;
+        int line;
+        std::vector<int> keys;
+        int chosen;
+        int first_shown;
+    } cases[] = {
+        {"Enter", 40, false, 7, {key_enter}, 7, 0},
+        {"Enter on an empty list", 0, false, 0, {key_enter}, -1, 0},
+        {"Page Down on an empty list", 0, false, 0, {page_down, key_enter}, -1, 0},
+        {"Esc", 40, false, 7, {down, key_escape}, -1, 0},
+        {"C without a caption", 40, false, 7, {'C'}, -1, 0},
+        {"C with a caption", 40, true, 7, {'C'}, -2, 0},
+        {"c with a caption", 40, true, 7, {'c'}, -2, 0},
+        {"other keys are ignored", 40, false, 3, {'x', 'H', 256 + scan_left, key_enter}, 3, 0},
+        {"Up on the first line", 40, false, 0, {up, key_enter}, 0, 0},
+        {"Down on the last line", 5, false, 4, {down, key_enter}, 4, 0},
+        {"Down off the page scrolls one line", 40, false, 10, {down, key_enter}, 11, 1},
+        {"Up off the page scrolls one line", 40, false, 12, {up, key_enter}, 11, 11},
+        {"Down inside the page", 40, false, 3, {down, down, key_enter}, 5, 0},
+        {"Page Down on a short list", 5, false, 0, {page_down, key_enter}, 4, 0},
+        {"Page Down", 40, false, 2, {page_down, key_enter}, 13, 11},
+        {"Page Down twice", 40, false, 0, {page_down, page_down, key_enter}, 22, 22},
+        {"Page Down at the end stops at the last line", 40, false, 35, {page_down, key_enter},
+         39, 29},
+        {"Page Up", 40, false, 30, {page_up, key_enter}, 19, 18},
+        {"Page Up near the top stops at line 0", 40, false, 5, {page_up, key_enter}, 0, 0},
+        {"Page Up from the second page", 40, false, 14, {page_up, key_enter}, 3, 3},
+    };
+    for (const select_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(c.lines, c.with_caption ? "Caption" : nullptr);
+        queue(con, c.keys);
+        EXPECT_EQ(list->select(c.line), c.chosen);
+        EXPECT_TRUE(con.script_done());
+        EXPECT_EQ(list->first, c.first_shown);
+        if (c.lines > 0) {
+            EXPECT_EQ(shown_line(0), numbered_lines(c.lines).substr(8 * c.first_shown, 7))
+                << screen_dump();
+        }
+    }
+}
+
+TEST_F(s_menu_test, BarFollowsTheCurrentLine) {
+    open(40);
+    queue(con, {down, down});
+    EXPECT_THROW(list->select(0), key_script_exhausted);
+    EXPECT_EQ(screen_attrs(top + 2, 22, 59), std::string(38, '7')) << screen_dump();
+    EXPECT_EQ(screen_attrs(top + 4, 22, 59), std::string(38, 'f')) << screen_dump();
+    EXPECT_EQ(screen_attrs(top + 4, 21, 21), "7") << "the bar starts at text_x";
+}
+
+TEST_F(s_menu_test, CaptionBoxJoinsTheWindow) {
+    // Something on the caption rows, to see what the box writes and what it restores.
+    console_set_colour(5);
+    for (int row = bottom + 1; row <= bottom + 2; ++row) {
+        console_goto(1, row);
+        console_write(std::string(80, '.').c_str());
+    }
+    const std::string before = screen_dump();
+    open(40, "Pick one");
+    EXPECT_EQ(console_cell(left, bottom).ch, 204);
+    EXPECT_EQ(console_cell(right, bottom).ch, 185);
+    EXPECT_EQ(screen_text(bottom + 1, left, right),
+              "\xBA.........Pick one......................\xBA")
+        << screen_dump();
+    EXPECT_EQ(screen_attrs(bottom + 1, left, right),
+              "3" + std::string(9, '5') + std::string(8, 'e') + std::string(22, '5') + "3");
+    EXPECT_EQ(screen_text(bottom + 2, left, right),
+              "\xC8" + std::string(39, '\xCD') + "\xBC");
+    EXPECT_EQ(screen_attrs(bottom + 2, left, right), std::string(41, '3'));
+    list.reset();
+    EXPECT_EQ(screen_dump(), before);
+}
+
+TEST_F(s_menu_test, NoCaptionLeavesTheRowsBelowAlone) {
+    const std::string below = screen_text(bottom + 1) + screen_attrs(bottom + 1);
+    open(40);
+    EXPECT_EQ(console_cell(left, bottom).ch, 200);
+    EXPECT_EQ(screen_text(bottom + 1) + screen_attrs(bottom + 1), below);
+}
+
+}  // namespace
