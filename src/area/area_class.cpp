@@ -21,6 +21,10 @@ void area_class::clear() {
     free_string(author);
     free_string(name);
     free_string(file_name);
+    empty_record_lists();
+}
+
+void empty_record_lists() {
     clear_mob_list();
     clear_obj_list();
     clear_room_list();

@@ -32,6 +32,10 @@ public:
     char* file_name = nullptr;
 };
 
+// Destroys every record of the nine lists, in the order mob, obj, room, help and the
+// five reset lists.
+void empty_record_lists();
+
 // Removes a record from its singly linked list (it must begin with `next`); the head
 // moves on when the record is the head.
 template <class record>

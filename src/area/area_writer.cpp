@@ -28,7 +28,9 @@ void write_resets(const reset_class* list, FILE* out) {
     for (const reset_class* reset = list; reset; reset = reset->next) reset->write_reset(out);
 }
 
-void write_blocks(area_class& area, FILE* out) {
+}  // namespace
+
+void write_area_blocks(area_class& area, FILE* out) {
     std::fputs("\n#AREA ", out);
     write_area_header(area, out);
     if (help_list) {
@@ -63,6 +65,8 @@ void write_blocks(area_class& area, FILE* out) {
     std::fputs("S\n\n#$\n\n", out);
 }
 
+namespace {
+
 // The folder part of a path ("." for a bare name), where the new file must be made so that
 // the final rename stays within one file system.
 std::string folder_of(const std::string& path) {
@@ -88,7 +92,7 @@ mode_t mode_for(const std::string& target) {
 // Writes everything to the open temporary file and closes it; true when every byte reached
 // the disk.
 bool write_and_close(area_class& area, FILE* out) {
-    write_blocks(area, out);
+    write_area_blocks(area, out);
     bool written = std::fflush(out) == 0 && !std::ferror(out) && ::fsync(fileno(out)) == 0;
     return std::fclose(out) == 0 && written;
 }

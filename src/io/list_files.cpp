@@ -15,7 +15,8 @@ constexpr size_t longest_name = 79;
 void report_line_feeds_in_name(const std::string& name) {
     size_t feeds = static_cast<size_t>(std::count(name.begin(), name.end(), '\n'));
     for (size_t i = 0; i < feeds; ++i) {
-        stdout_printf(" Newline detected(line %u): Missing '~'?\n", static_cast<unsigned>(line_number));
+        stdout_printf(" Newline detected(line %u): Missing '~'?\n",
+                      static_cast<unsigned>(line_number));
         console_pause(2);
     }
 }
@@ -71,10 +72,12 @@ std::string lookup_flags_name(uint32_t value, const char* list_file) {
 
 void value_name(int16_t value, const char* list_file, int first_column, int row, int last_column,
                 int attribute) {
-    print_field(lookup_value_name(value, list_file).c_str(), first_column, row, last_column, attribute);
+    print_field(lookup_value_name(value, list_file).c_str(), first_column, row, last_column,
+                attribute);
 }
 
 void flags_name(uint32_t value, const char* list_file, int first_column, int row, int last_column,
                 int attribute) {
-    print_field(lookup_flags_name(value, list_file).c_str(), first_column, row, last_column, attribute);
+    print_field(lookup_flags_name(value, list_file).c_str(), first_column, row, last_column,
+                attribute);
 }

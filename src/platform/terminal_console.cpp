@@ -208,7 +208,8 @@ terminal_console::terminal_console() {
     if (pipe(active->resize_pipe) == 0) {
         for (int fd : active->resize_pipe) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
     }
-    // Installed before ncurses starts, so that ncurses leaves SIGWINCH to us.
+    // Installed before ncurses starts, so that ncurses leaves these signals to us.
+    exit_guard_install(original_modes);
     struct sigaction winch {};
     winch.sa_handler = on_resize_signal;
     sigemptyset(&winch.sa_mask);
@@ -234,8 +235,8 @@ terminal_console::terminal_console() {
 
     // What a signal handler writes to undo it all: normal colours, a visible cursor,
     // then back from the alternate screen.
-    exit_guard_install(terminfo_string("sgr0") + terminfo_string("cnorm") + terminfo_string("rmcup"),
-                       original_modes);
+    exit_guard_set_reset_sequences(terminfo_string("sgr0") + terminfo_string("cnorm") +
+                                   terminfo_string("rmcup"));
     console_attach(this);
 }
 

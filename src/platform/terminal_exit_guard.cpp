@@ -18,9 +18,9 @@ constexpr int guarded_signals[] = {SIGTERM, SIGHUP, SIGINT, SIGSEGV, SIGABRT, SI
 constexpr int guarded_count = sizeof guarded_signals / sizeof guarded_signals[0];
 struct sigaction previous_actions[guarded_count];
 
-// Filled before the handlers are installed and not changed while they are.
+// The length is set only once the bytes are in place, so a handler never writes half.
 char reset_bytes[512];
-size_t reset_length = 0;
+volatile sig_atomic_t reset_length = 0;
 termios saved_modes;
 
 void write_all(const char* bytes, size_t length) {
@@ -35,7 +35,7 @@ void write_all(const char* bytes, size_t length) {
 void on_fatal_signal(int signal_number) {
     int expected = armed;
     if (state.compare_exchange_strong(expected, done)) {
-        write_all(reset_bytes, reset_length);
+        write_all(reset_bytes, (size_t)reset_length);
         tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_modes);
     }
     // SA_RESETHAND has put the default action back: the signal, raised again, is
@@ -45,9 +45,8 @@ void on_fatal_signal(int signal_number) {
 
 }  // namespace
 
-void exit_guard_install(const std::string& reset_sequences, const termios& original_modes) {
-    reset_length = std::min(reset_sequences.size(), sizeof reset_bytes);
-    std::memcpy(reset_bytes, reset_sequences.data(), reset_length);
+void exit_guard_install(const termios& original_modes) {
+    reset_length = 0;
     saved_modes = original_modes;
     state = armed;
     struct sigaction action {};
@@ -61,6 +60,13 @@ void exit_guard_install(const std::string& reset_sequences, const termios& origi
         // A signal ignored by whoever started us (nohup, a background job) stays ignored.
         if (previous_actions[i].sa_handler != SIG_IGN) sigaction(guarded_signals[i], &action, nullptr);
     }
+}
+
+void exit_guard_set_reset_sequences(const std::string& reset_sequences) {
+    reset_length = 0;
+    size_t length = std::min(reset_sequences.size(), sizeof reset_bytes);
+    std::memcpy(reset_bytes, reset_sequences.data(), length);
+    reset_length = (sig_atomic_t)length;
 }
 
 void exit_guard_release(void (*restore)()) {

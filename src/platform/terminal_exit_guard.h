@@ -7,10 +7,14 @@
 
 #include <string>
 
-// Installs the handlers for SIGTERM, SIGHUP, SIGINT, SIGSEGV, SIGABRT, SIGBUS and SIGFPE.
-// reset_sequences is written to standard output on a signal; original_modes are the tty
-// modes of standard input from before the program changed them.
-void exit_guard_install(const std::string& reset_sequences, const termios& original_modes);
+// Installs the handlers for SIGTERM, SIGHUP, SIGINT, SIGSEGV, SIGABRT, SIGBUS and SIGFPE,
+// before the terminal is changed (so no library puts its own there). original_modes are
+// the tty modes of standard input from before the program changed them.
+void exit_guard_install(const termios& original_modes);
+
+// What the handlers write to standard output to undo the terminal's changes, known once
+// the terminal's description has been read.
+void exit_guard_set_reset_sequences(const std::string& reset_sequences);
 
 // Ends the guard with an orderly restore: runs restore() unless the guard is not
 // installed or a signal has already put the terminal back, so the terminal is restored

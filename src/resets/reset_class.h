@@ -5,9 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "ui/util_class.h"
-
 #include "platform/text_file.h"
+#include "ui/util_class.h"
 
 class reset_class : public util_class {
 public:

@@ -12,8 +12,7 @@ int opposite_direction(int direction) {
     return direction < 4 ? (direction + 2) % 4 : 9 - direction;
 }
 
-room_trigger::room_trigger(const char* trigger_name, int16_t trigger_direction,
-                           char trigger_letter)
+room_trigger::room_trigger(const char* trigger_name, int16_t trigger_direction, char trigger_letter)
     : name(copy_string(trigger_name)), direction(trigger_direction), letter(trigger_letter) {}
 
 room_trigger::~room_trigger() { free_string(name); }

@@ -11,8 +11,8 @@ void room_class::write_rspec(FILE* f) const {
 
 void room_class::write_trigger(FILE* f) const {
     if (!trigger->name) return;
-    std::fprintf(f, "%c %i %i %s  * %s\n", trigger->letter, vnum, trigger->direction,
-                 trigger->name, text_or_empty(title));
+    std::fprintf(f, "%c %i %i %s  * %s\n", trigger->letter, vnum, trigger->direction, trigger->name,
+                 text_or_empty(title));
 }
 
 namespace {
@@ -48,6 +48,7 @@ void read_triggers_block(text_file* f) {
         std::string name;
         read_word(&name, f);
         room_class* room = find_room(vnum);
-        if (room && !room->trigger) room->trigger = new room_trigger(name.c_str(), direction, letter);
+        if (room && !room->trigger)
+            room->trigger = new room_trigger(name.c_str(), direction, letter);
     });
 }

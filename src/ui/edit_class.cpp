@@ -113,35 +113,35 @@ char* edit_class::run() {
 
 void edit_class::act_on_extended_key(int scan_code) {
     switch (scan_code) {
-    case scan_home:
-        line_start();
-        break;
-    case scan_up:
-        cursor_up();
-        break;
-    case scan_page_up:
-        for (int i = 0; i < page_lines; ++i) cursor_up();
-        break;
-    case scan_left:
-        cursor_left();
-        break;
-    case scan_right:
-        cursor_right();
-        break;
-    case scan_end:
-        line_end();
-        break;
-    case scan_down:
-        cursor_down();
-        break;
-    case scan_page_down:
-        for (int i = 0; i < page_lines; ++i) cursor_down();
-        break;
-    case scan_delete:
-        delete_char();
-        break;
-    default:
-        break;
+        case scan_home:
+            line_start();
+            break;
+        case scan_up:
+            cursor_up();
+            break;
+        case scan_page_up:
+            for (int i = 0; i < page_lines; ++i) cursor_up();
+            break;
+        case scan_left:
+            cursor_left();
+            break;
+        case scan_right:
+            cursor_right();
+            break;
+        case scan_end:
+            line_end();
+            break;
+        case scan_down:
+            cursor_down();
+            break;
+        case scan_page_down:
+            for (int i = 0; i < page_lines; ++i) cursor_down();
+            break;
+        case scan_delete:
+            delete_char();
+            break;
+        default:
+            break;
     }
 }
 
@@ -218,8 +218,8 @@ int edit_class::column_of(size_t offset) const {
 
 int edit_class::row_of(size_t offset) const {
     if (offset >= view_offset)
-        return first_text_row +
-               static_cast<int>(std::count(text.begin() + view_offset, text.begin() + offset, '\n'));
+        return first_text_row + static_cast<int>(std::count(text.begin() + view_offset,
+                                                            text.begin() + offset, '\n'));
     return first_text_row -
            static_cast<int>(std::count(text.begin() + offset, text.begin() + view_offset, '\n'));
 }

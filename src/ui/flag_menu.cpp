@@ -13,8 +13,7 @@ constexpr int line_attribute = 7;
 
 flag_menu::flag_menu(char* text, char* marks, int left, int top, int right, int bottom,
                      int frame_colour, int text_colour, int hot_colour)
-    : s_menu(text, left, top, right, bottom, frame_colour, text_colour, hot_colour),
-      marks(marks) {
+    : s_menu(text, left, top, right, bottom, frame_colour, text_colour, hot_colour), marks(marks) {
     // The marks take two columns from the lines' width.
     this->right -= 2;
     fit_text();
@@ -53,7 +52,8 @@ int flag_menu::select(int first_line) {
         if (key == key_enter) {
             if (last == -1) return -1;
             char& mark = marks[2 * current];
-            mark = static_cast<char>(static_cast<unsigned char>(mark) == check_mark ? ' ' : check_mark);
+            mark = static_cast<char>(static_cast<unsigned char>(mark) == check_mark ? ' '
+                                                                                    : check_mark);
             return current;
         }
         if (key == key_escape) return -1;

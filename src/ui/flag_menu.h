@@ -9,8 +9,8 @@ class flag_menu : public s_menu {
 public:
     // marks (not owned) holds one mark per line, each followed by a line feed: 251 for a
     // set flag, a blank for a clear one. The lines are cut to leave room for the marks.
-    flag_menu(char* text, char* marks, int left, int top, int right, int bottom,
-              int frame_colour, int text_colour, int hot_colour);
+    flag_menu(char* text, char* marks, int left, int top, int right, int bottom, int frame_colour,
+              int text_colour, int hot_colour);
 
     void draw();
     // The page of lines, and beside it the marks of the same lines in colour 10.

@@ -1,7 +1,7 @@
 #include "ui/input_fields.h"
 
-#include <cctype>
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <string>
 
@@ -31,6 +31,31 @@ void put_at(std::string& text, size_t pos, char ch) {
     }
 }
 
+// Left, Right, Delete and Backspace, the same in every field. Returns false for any other
+// key; an extended key is consumed whole, acted on or not.
+bool apply_edit_key(int key, std::string& text, size_t& pos, int column, int row) {
+    if (key == 0) {
+        int scan = console_read_key();
+        if (scan == scan_left && pos > 0) {
+            --pos;
+        } else if (scan == scan_right && pos < text.size()) {
+            ++pos;
+        } else if (scan == scan_delete && pos < text.size()) {
+            text.erase(pos, 1);
+            show_field(column, row, text);
+        }
+        return true;
+    }
+    if (key == key_backspace) {
+        if (pos > 0) {
+            text.erase(--pos, 1);
+            show_field(column, row, text);
+        }
+        return true;
+    }
+    return false;
+}
+
 // Reads a number field into digits. Returns false when it was left before the first
 // digit (or sign), which keeps the caller's value.
 bool read_number(int column, int row, int max_digits, bool with_sign, std::string& digits) {
@@ -58,25 +83,7 @@ bool read_number(int column, int row, int max_digits, bool with_sign, std::strin
         console_goto(column + static_cast<int>(pos), row);
         int key = console_read_key();
         if (ends_input(key)) break;
-        if (key == 0) {
-            int scan = console_read_key();
-            if (scan == scan_left && pos > 0) {
-                --pos;
-            } else if (scan == scan_right && pos < digits.size()) {
-                ++pos;
-            } else if (scan == scan_delete && pos < digits.size()) {
-                digits.erase(pos, 1);
-                show_field(column, row, digits);
-            }
-            continue;
-        }
-        if (key == key_backspace) {
-            if (pos > 0) {
-                digits.erase(--pos, 1);
-                show_field(column, row, digits);
-            }
-            continue;
-        }
+        if (apply_edit_key(key, digits, pos, column, row)) continue;
         // A leading 0 blocks further digits; "-" only replaces the first character.
         const bool digit_fits =
             std::isdigit(key) && (digits.empty() || digits[0] != '0') && pos < digit_limit;
@@ -93,7 +100,9 @@ bool read_number(int column, int row, int max_digits, bool with_sign, std::strin
     return true;
 }
 
-long long typed_value(const std::string& digits) { return std::strtoll(digits.c_str(), nullptr, 10); }
+long long typed_value(const std::string& digits) {
+    return std::strtoll(digits.c_str(), nullptr, 10);
+}
 
 }  // namespace
 
@@ -109,24 +118,8 @@ char* input_text(int column, int row, char* current, int max_length) {
         console_goto(column + static_cast<int>(pos), row);
         int key = console_read_key();
         if (ends_input(key)) break;
-        if (key == 0) {
-            int scan = console_read_key();
-            if (scan == scan_left && pos > 0) {
-                --pos;
-            } else if (scan == scan_right && pos < text.size()) {
-                ++pos;
-            } else if (scan == scan_delete && pos < text.size()) {
-                text.erase(pos, 1);
-                show_field(column, row, text);
-            }
-            continue;
-        }
-        if (key == key_backspace) {
-            if (pos > 0) {
-                text.erase(--pos, 1);
-                show_field(column, row, text);
-            }
-        } else if (key != '~' && text.size() < static_cast<size_t>(std::max(max_length, 0))) {
+        if (apply_edit_key(key, text, pos, column, row)) continue;
+        if (key != '~' && text.size() < static_cast<size_t>(std::max(max_length, 0))) {
             text.insert(pos++, 1, static_cast<char>(key));
             show_field(column, row, text);
         }

@@ -1,7 +1,7 @@
 #include "ui/menu.h"
 
-menu::menu(char* text, int left, int top, int right, int bottom, int frame_colour,
-           int text_colour, int hot_colour)
+menu::menu(char* text, int left, int top, int right, int bottom, int frame_colour, int text_colour,
+           int hot_colour)
     : textwin(text, left, top, right, bottom, frame_colour, text_colour, hot_colour),
       current(0),
       last(-1) {
@@ -19,7 +19,9 @@ void menu::count_lines() {
     last = static_cast<int16_t>(lines - 1);
 }
 
-void menu::paint_bar(int attribute) { paint_row(top + 2 + current, left + 1, right - 1, attribute); }
+void menu::paint_bar(int attribute) {
+    paint_row(top + 2 + current, left + 1, right - 1, attribute);
+}
 
 int menu::select(int first) {
     paint_bar(text_colour);  // clears a bar left by an earlier selection

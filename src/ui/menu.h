@@ -6,9 +6,9 @@
 #include "ui/textwin.h"
 
 class menu : public textwin {
-public:
-    menu(char* text, int left, int top, int right, int bottom, int frame_colour,
-         int text_colour, int hot_colour);
+   public:
+    menu(char* text, int left, int top, int right, int bottom, int frame_colour, int text_colour,
+         int hot_colour);
 
     // Highlights line first (the caller keeps it between 0 and last), then runs the
     // keyboard loop: Up and Down wrap around, Enter returns the line, Esc returns -1.
@@ -20,6 +20,6 @@ public:
     int16_t current;
     int16_t last;
 
-private:
+   private:
     void paint_bar(int attribute);
 };

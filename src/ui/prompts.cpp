@@ -55,8 +55,7 @@ void print_int_field(int16_t value, int first_column, int row, int last_column, 
     print_field(digits, first_column, row, last_column, attribute);
 }
 
-void print_ulong_field(uint32_t value, int first_column, int row, int last_column,
-                       int attribute) {
+void print_ulong_field(uint32_t value, int first_column, int row, int last_column, int attribute) {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%lu", static_cast<unsigned long>(value));
     print_field(digits, first_column, row, last_column, attribute);

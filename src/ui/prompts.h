@@ -23,8 +23,7 @@ void clear_screen();
 // character in colour 11, then blanks. Text beyond the last column is not shown.
 void print_field(const char* text, int first_column, int row, int last_column, int attribute);
 void print_int_field(int16_t value, int first_column, int row, int last_column, int attribute);
-void print_ulong_field(uint32_t value, int first_column, int row, int last_column,
-                       int attribute);
+void print_ulong_field(uint32_t value, int first_column, int row, int last_column, int attribute);
 
 // Appends "#<number>: <name>" to the newline-separated list in text_buffer. An entry that
 // would not fit is left out whole and false is returned, so the list stays well formed.

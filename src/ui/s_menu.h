@@ -9,10 +9,10 @@
 #include "ui/menu.h"
 
 class s_menu : public menu {
-public:
+   public:
     // With a caption, the two rows under the window are saved for the caption box.
-    s_menu(char* text, int left, int top, int right, int bottom, int frame_colour,
-           int text_colour, int hot_colour, const char* caption = nullptr, int caption_x = 0);
+    s_menu(char* text, int left, int top, int right, int bottom, int frame_colour, int text_colour,
+           int hot_colour, const char* caption = nullptr, int caption_x = 0);
     ~s_menu();
 
     void draw();

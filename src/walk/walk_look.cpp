@@ -151,8 +151,9 @@ void look_at_thing(const room_class* room, numbered_word thing) {
     }
     int direction = direction_from_word(thing.word.c_str());
     if (direction >= 0) {
+        // An exit read from a file always has a description, empty when it has none.
         const char* description = room->exits[direction].direction_description;
-        if (description)
+        if (description && *description)
             stdout_printf("%s\n", description);
         else
             stdout_write("Nothing special there.\n");

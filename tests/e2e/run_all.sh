@@ -1,2 +1,25 @@
 #!/usr/bin/env bash
-exit 0
+# Runs every end-to-end scenario (tests/e2e/test_*.sh) against the real program in a
+# private tmux server. Usage: run_all.sh BINARY DATA_DIR. Fails when any scenario fails.
+set -u
+if [ $# -ne 2 ]; then
+    echo "usage: $0 BINARY DATA_DIR" >&2
+    exit 2
+fi
+here=$(cd "$(dirname "$0")" && pwd)
+ZW_BINARY=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+ZW_DATA_DIR=$(cd "$2" && pwd)
+export ZW_BINARY ZW_DATA_DIR
+
+failed=0
+for scenario in "$here"/test_*.sh; do
+    [ -e "$scenario" ] || continue
+    name=$(basename "$scenario" .sh)
+    if bash "$scenario" </dev/null; then
+        echo "PASS $name"
+    else
+        echo "FAIL $name"
+        failed=1
+    fi
+done
+exit $failed

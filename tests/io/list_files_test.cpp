@@ -13,7 +13,7 @@
 namespace {
 
 class list_check : public temp_folder {
-protected:
+   protected:
     void SetUp() override {
         temp_folder::SetUp();
         stdout_set_recorder(&output_);
@@ -47,11 +47,13 @@ struct check_case {
 TEST_F(list_check, reports_names_that_run_over_line_ends) {
     const check_case cases[] = {
         {0, "Sentinel~ 2\nScavenger~ 1|4\nEND~\n", "", 0},
-        {0, "Sentinel 2\nScavenger~ 4\nEND~\n",
-         " Newline detected(line 1): Missing '~'?\n", 2},
-        {0, "One\n\nTwo~ 4 END~", " Newline detected(line 2): Missing '~'?\n"
-                                  " Newline detected(line 2): Missing '~'?\n", 4},
-        {1, "spec_fido~\nspec_guard\nspec_thief~\nEND~", " Newline detected(line 2): Missing '~'?\n", 2},
+        {0, "Sentinel 2\nScavenger~ 4\nEND~\n", " Newline detected(line 1): Missing '~'?\n", 2},
+        {0, "One\n\nTwo~ 4 END~",
+         " Newline detected(line 2): Missing '~'?\n"
+         " Newline detected(line 2): Missing '~'?\n",
+         4},
+        {1, "spec_fido~\nspec_guard\nspec_thief~\nEND~",
+         " Newline detected(line 2): Missing '~'?\n", 2},
         {2, "S Armor~ 1\nN Fireball~ 26\nX\n", "", 0},
         {2, "S Armor~ 1 X this is never read: - ~ \n\n", "", 0},
         {3, "A on_enter~\nP block_exit~\nEND~\n", "", 0},
@@ -113,23 +115,26 @@ TEST_F(list_check, a_malformed_number_ends_with_flag_value_expected_and_its_line
 
 TEST_F(list_check, the_line_counter_starts_again_for_every_file) {
     check(0, "A\nB\nC~ 1 END~");
-    EXPECT_EQ(check(0, "Split\nname~ 1 END~"), "Checking file: TEST.LST\n Newline detected(line 1): Missing '~'?\n");
+    EXPECT_EQ(check(0, "Split\nname~ 1 END~"),
+              "Checking file: TEST.LST\n Newline detected(line 1): Missing '~'?\n");
 }
 
+// Files no list should look like: each must end in a clean rejection or a result.
+const std::string nasty_files[] = {
+    std::string("\0\0\0~\0", 5),
+    std::string(70, '~'),
+    std::string(5000, '\n'),
+    "\xff\xfe\xfd~ 1|\xff",
+    "X",
+    "END",
+    std::string(100000, 'a'),
+    "name~ 99999999999999999999|4294967295|1 END~",
+    "\r\r\r\n\r~\r\n 3\r\nEND~\r\n",
+};
+
 TEST_F(list_check, arbitrary_bytes_never_hang_or_crash_the_check) {
-    const std::string nasty[] = {
-        std::string("\0\0\0~\0", 5),
-        "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
-        std::string(5000, '\n'),
-        "\xff\xfe\xfd~ 1|\xff",
-        "X",
-        "END",
-        std::string(100000, 'a'),
-        "name~ 99999999999999999999|4294967295|1 END~",
-        "\r\r\r\n\r~\r\n 3\r\nEND~\r\n",
-    };
     for (int16_t phase : {0, 1, 2, 3}) {
-        for (const std::string& bytes : nasty) {
+        for (const std::string& bytes : nasty_files) {
             SCOPED_TRACE(testing::Message() << "phase " << phase << ": " << bytes.substr(0, 40));
             try {
                 check(phase, bytes);
@@ -141,11 +146,33 @@ TEST_F(list_check, arbitrary_bytes_never_hang_or_crash_the_check) {
     }
 }
 
+TEST_F(list_check, arbitrary_bytes_never_hang_or_crash_a_lookup) {
+    for (const std::string& bytes : nasty_files) {
+        SCOPED_TRACE(bytes.substr(0, 40));
+        write_file("TEST.LST", bytes);
+        std::string name = "not looked up";
+        try {
+            name = lookup_value_name(3, "TEST.LST");
+        } catch (const parse_failure& failure) {
+            name = failure.message;
+        }
+        // (the entry of blanks and carriage returns has the empty name and the value 3)
+        EXPECT_TRUE(name == "(Unknown)" || name == "Integer Expected" || name.empty()) << name;
+        try {
+            name = lookup_flags_name(3, "TEST.LST");
+        } catch (const parse_failure& failure) {
+            name = failure.message;
+        }
+        EXPECT_TRUE(name == "(Unknown)" || name == "Flag Value Expected" || name.empty()) << name;
+    }
+}
+
 class name_lookup : public temp_folder {
-protected:
+   protected:
     void SetUp() override {
         temp_folder::SetUp();
-        write_file("DOORS.LST", "None~ 0\nDoor~ 1\nHidden Door~ 2|1\nWrong Sign~ -4\nEND~\nAfter End~ 7\n");
+        write_file("DOORS.LST",
+                   "None~ 0\nDoor~ 1\nHidden Door~ 2|1\nWrong Sign~ -4\nEND~\nAfter End~ 7\n");
         write_file("RFLAGS.LST", "Dark~ 1\nNo Mobiles~ 4\nDark and Safe~ 1|1024\nEND~\n");
     }
     memory_console con_;
@@ -157,7 +184,8 @@ TEST_F(name_lookup, a_value_shows_the_name_of_its_entry_or_unknown) {
         int16_t value;
         const char* name;
     } cases[] = {
-        {0, "None"}, {1, "Door"}, {3, "Hidden Door"}, {-4, "Wrong Sign"}, {7, "(Unknown)"}, {5, "(Unknown)"},
+        {0, "None"},        {1, "Door"},      {3, "Hidden Door"},
+        {-4, "Wrong Sign"}, {7, "(Unknown)"}, {5, "(Unknown)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);

@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include "io/read_state.h"
-#include "support/parse_error_catcher.h"
 #include "platform/memory_console.h"
+#include "support/parse_error_catcher.h"
 #include "support/screen_text.h"
 
 namespace {

@@ -2,15 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "platform/memory_console.h"
 #include "support/parse_error_catcher.h"
 
 namespace {
 
 // A file of the given bytes with the line counter at the start of a file.
 class reading : public ::testing::Test {
-protected:
+   protected:
     text_file* file(const std::string& bytes) {
         line_number = 0;
         f_ = std::make_unique<text_file>(bytes);
@@ -22,6 +24,7 @@ protected:
         return word;
     }
 
+    memory_console con_;
     std::unique_ptr<text_file> f_;
     parse_error_catcher catcher_;
 };
@@ -38,8 +41,9 @@ TEST_F(reading, integers_sum_bars_apply_signs_and_wrap_at_16_bits) {
         {"-5|3", -2, ""},
         {"3|-5", -2, ""},
         {"+7", 7, ""},
-        {"5| 10 x", 15, "x"},   // the term after a bar is a number of its own
-        {"5 |10", 5, "|10"},    // the bar must follow the digits
+        {"5| 10 x", 15, "x"},  // the term after a bar is a number of its
+                               // own
+        {"5 |10", 5, "|10"},   // the bar must follow the digits
         {"12abc", 12, "abc"},
         {"  \n\t42\n", 42, ""},
         {"32767", 32767, ""},
@@ -88,17 +92,12 @@ struct malformed_case {
 
 TEST_F(reading, malformed_numbers_end_with_their_message_and_line) {
     const malformed_case cases[] = {
-        {"- 5", false, "Integer Expected", 0},
-        {"+ 5", false, "Integer Expected", 0},
-        {"abc", false, "Integer Expected", 0},
-        {"", false, "Integer Expected", 0},
-        {"\n\n5|x", false, "Integer Expected", 2},
-        {"5|", false, "Integer Expected", 0},
+        {"- 5", false, "Integer Expected", 0},     {"+ 5", false, "Integer Expected", 0},
+        {"abc", false, "Integer Expected", 0},     {"", false, "Integer Expected", 0},
+        {"\n\n5|x", false, "Integer Expected", 2}, {"5|", false, "Integer Expected", 0},
         {"\xb2", false, "Integer Expected", 0},  // high bytes are no digits
-        {"-1", true, "Flag Value Expected", 0},
-        {"+1", true, "Flag Value Expected", 0},
-        {"1|-2", true, "Flag Value Expected", 0},
-        {"\n x", true, "Flag Value Expected", 1},
+        {"-1", true, "Flag Value Expected", 0},    {"+1", true, "Flag Value Expected", 0},
+        {"1|-2", true, "Flag Value Expected", 0},  {"\n x", true, "Flag Value Expected", 1},
         {"", true, "Flag Value Expected", 0},
     };
     for (const malformed_case& c : cases) {

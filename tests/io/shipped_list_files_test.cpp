@@ -27,7 +27,7 @@ struct list_entry {
 enum class list_form { values, names, spells, triggers };
 
 class shipped_lists : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         previous_ = std::filesystem::current_path();
         std::filesystem::current_path(ZW_SOURCE_DIR "/data");
@@ -49,7 +49,8 @@ protected:
             }
             read_string(&entry.name, f.get());
             if (is_list_end(entry.name, f.get())) break;
-            if (form == list_form::values || form == list_form::spells) entry.number = read_flags(f.get());
+            if (form == list_form::values || form == list_form::spells)
+                entry.number = read_flags(f.get());
             result.push_back(entry);
         }
         return result;
@@ -61,12 +62,12 @@ protected:
 };
 
 const char* const value_and_flag_lists[] = {
-    "ACTIONS.LST", "AFFECTS.LST", "APPLIES.LST",  "DOORS.LST",  "DAMTYPES.LST",
+    "ACTIONS.LST", "AFFECTS.LST",  "APPLIES.LST",  "DOORS.LST",  "DAMTYPES.LST",
     "ITYPES.LST",  "LIQTYPES.LST", "OBJFLAGS.LST", "RFLAGS.LST", "SECTORS.LST",
     "WEARLOC.LST", "WEARFLAG.LST", "KLANG.LST",    "PLANG.LST",
 };
-const char* const flag_lists[] = {"ACTIONS.LST", "AFFECTS.LST", "OBJFLAGS.LST", "RFLAGS.LST",
-                                  "WEARFLAG.LST", "KLANG.LST"};
+const char* const flag_lists[] = {"ACTIONS.LST", "AFFECTS.LST",  "OBJFLAGS.LST",
+                                  "RFLAGS.LST",  "WEARFLAG.LST", "KLANG.LST"};
 
 TEST_F(shipped_lists, the_start_up_check_reports_nothing_but_the_files_it_checks) {
     struct phase_files {
@@ -74,7 +75,8 @@ TEST_F(shipped_lists, the_start_up_check_reports_nothing_but_the_files_it_checks
         std::vector<const char*> files;
     };
     const phase_files phases[] = {
-        {0, std::vector<const char*>(std::begin(value_and_flag_lists), std::end(value_and_flag_lists))},
+        {0, std::vector<const char*>(std::begin(value_and_flag_lists),
+                                     std::end(value_and_flag_lists))},
         {1, {"SPECFUNS.LST", "RSPECS.LST"}},
         {2, {"SPELLS.LST"}},
         {3, {"TRIGGERS.LST"}},
@@ -116,12 +118,12 @@ TEST_F(shipped_lists, item_types_carry_their_fixed_numbers) {
         int16_t number;
         const char* name;
     } fixed[] = {
-        {1, "Light"},       {2, "Scroll"},    {3, "Wand"},         {4, "Staff"},
-        {5, "Weapon"},      {6, "Animal Weapon"}, {7, "Fetish"},   {8, "Treasure"},
-        {9, "Armor"},       {10, "Potion"},   {11, "Pet Food"},    {12, "Furniture"},
-        {13, "Trash"},      {14, "Animal Armor"}, {15, "Container"}, {17, "Drink Container"},
-        {18, "Key"},        {19, "Food"},     {20, "Money"},       {22, "Boat"},
-        {25, "Fountain"},   {26, "Pill"},     {29, "Ring"},        {33, "Relic"},
+        {1, "Light"},     {2, "Scroll"},        {3, "Wand"},       {4, "Staff"},
+        {5, "Weapon"},    {6, "Animal Weapon"}, {7, "Fetish"},     {8, "Treasure"},
+        {9, "Armor"},     {10, "Potion"},       {11, "Pet Food"},  {12, "Furniture"},
+        {13, "Trash"},    {14, "Animal Armor"}, {15, "Container"}, {17, "Drink Container"},
+        {18, "Key"},      {19, "Food"},         {20, "Money"},     {22, "Boat"},
+        {25, "Fountain"}, {26, "Pill"},         {29, "Ring"},      {33, "Relic"},
     };
     for (const auto& type : fixed) {
         SCOPED_TRACE(type.number);
@@ -157,7 +159,9 @@ TEST_F(shipped_lists, languages_know_the_none_values_and_every_preferred_one_is_
     EXPECT_EQ(lookup_flags_name(65535, "PLANG.LST"), "None");
     for (const list_entry& entry : preferred) {
         SCOPED_TRACE(entry.name);
-        if (entry.number != 65535) EXPECT_EQ(known_bits.count(entry.number), 1u);
+        if (entry.number != 65535) {
+            EXPECT_EQ(known_bits.count(entry.number), 1u);
+        }
     }
 }
 
@@ -189,8 +193,10 @@ TEST_F(shipped_lists, trigger_letters_read_back_and_include_a_preventing_one) {
         // "S" would end the #TRIGGERS block, "*" start a comment, "X" end the check.
         EXPECT_EQ(std::string("S*X").find(entry.marker), std::string::npos);
     }
-    EXPECT_TRUE(std::any_of(triggers.begin(), triggers.end(), [](const list_entry& e) { return e.marker == 'P'; }));
-    EXPECT_TRUE(std::any_of(triggers.begin(), triggers.end(), [](const list_entry& e) { return e.marker != 'P'; }));
+    EXPECT_TRUE(std::any_of(triggers.begin(), triggers.end(),
+                            [](const list_entry& e) { return e.marker == 'P'; }));
+    EXPECT_TRUE(std::any_of(triggers.begin(), triggers.end(),
+                            [](const list_entry& e) { return e.marker != 'P'; }));
 }
 
 TEST_F(shipped_lists, spells_are_numbered_within_the_pickers_reach) {

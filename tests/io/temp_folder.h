@@ -4,12 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 class temp_folder : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         previous_ = std::filesystem::current_path();
         char pattern[] = "/tmp/zw_io_XXXXXX";

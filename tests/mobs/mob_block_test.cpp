@@ -152,8 +152,8 @@ TEST_F(mobiles_block, long_strings_and_high_bytes_survive_whole) {
     std::string long_text;
     for (int i = 0; i < 15000; ++i) long_text.push_back(static_cast<char>(128 + i % 128));
     long_text += "\nend";
-    std::string entry = "#501\n" + long_text + "~\n\xE9t\xE9~\nlong\n~\n" + long_text + "\n~\n" +
-                        plain_numbers;
+    std::string entry =
+        "#501\n" + long_text + "~\n\xE9t\xE9~\nlong\n~\n" + long_text + "\n~\n" + plain_numbers;
     read(entry + "#0");
     EXPECT_EQ(written(*mob_list), entry);
 }

@@ -1,3 +1,5 @@
+#include "mobs/mob_class.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "area/area_class.h"
-#include "mobs/mob_class.h"
 #include "ui/owned_string.h"
 
 namespace {

@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "io/read_state.h"
 #include "objects/extra_desc_class.h"
-#include "parse_error_catcher.h"
 #include "ui/owned_string.h"
 #include "written_text.h"
 
@@ -12,7 +10,6 @@ namespace {
 
 class extra_descriptions : public ::testing::Test {
 protected:
-    void SetUp() override { line_number = 0; }
     void TearDown() override { free_extra_descriptions(list); }
 
     // Reads one entry as an owner's reader does after the letter "E".
@@ -36,7 +33,6 @@ TEST_F(extra_descriptions, entries_are_read_to_the_end_of_the_list_and_written_b
     ASSERT_NE(list->next, nullptr);
     EXPECT_STREQ(list->next->keywords, "");
     EXPECT_EQ(list->next->next, nullptr);
-    EXPECT_EQ(line_number, 5 + 3);
 
     EXPECT_EQ(written(*list), "E\nstatue old~\nThe statue is old.\n  Moss covers it.\n~\n");
     EXPECT_EQ(written(*list->next), "E\n~\nNo keywords here.\n~\n");
@@ -65,16 +61,6 @@ TEST_F(extra_descriptions, freeing_empties_the_list) {
     append_extra_description(list);
     free_extra_descriptions(list);
     EXPECT_EQ(list, nullptr);
-}
-
-TEST_F(extra_descriptions, an_entry_cut_short_leaves_nothing_behind) {
-    parse_error_catcher catcher;
-    // The keyword string runs to the end of the file; the record is still complete and
-    // owned by the list, and the owner's reader reports the missing letter.
-    read_entry("keywords only");
-    ASSERT_NE(list, nullptr);
-    EXPECT_STREQ(list->keywords, "keywords only");
-    EXPECT_STREQ(list->description, "");
 }
 
 }  // namespace

@@ -112,7 +112,8 @@ TEST_F(objects_block, a_change_of_item_type_brings_a_kept_mark_back) {
 }
 
 TEST_F(objects_block, objects_are_linked_newest_first_and_keep_their_sub_lists_in_file_order) {
-    read(object_entry("1", "A 1 1 E a~ x~ A 2 2 E b~ y~ A 3 3") + "#3002 a~ b~ c~ ~ 1 0 0 0 0 0 0 0 0 0 #0");
+    read(object_entry("1", "A 1 1 E a~ x~ A 2 2 E b~ y~ A 3 3") +
+         "#3002 a~ b~ c~ ~ 1 0 0 0 0 0 0 0 0 0 #0");
     ASSERT_NE(obj_list, nullptr);
     EXPECT_EQ(obj_list->vnum, 3002);
     const obj_class& first = *obj_list->next;
@@ -135,8 +136,7 @@ TEST_F(objects_block, long_strings_and_high_bytes_survive_whole) {
 }
 
 TEST_F(objects_block, malformed_entries_stop_with_the_message_and_line) {
-    const char* const unknown_letter =
-        "Unknown Obj Letter(Looking for 'E', 'A', 'T', 'M', or 'F')";
+    const char* const unknown_letter = "Unknown Obj Letter(Looking for 'E', 'A', 'T', 'M', or 'F')";
     struct error_case {
         std::string bytes;
         const char* message;

@@ -1,9 +1,10 @@
+#include "objects/obj_class.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "area/area_class.h"
-#include "objects/obj_class.h"
 #include "ui/owned_string.h"
 
 namespace {

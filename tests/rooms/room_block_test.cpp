@@ -22,22 +22,22 @@ TEST_F(room_block, ReadsAndWritesEntriesInTheirOwnForm) {
         {"negative vnum truncates toward zero and does not end the block",
          "#-250\nDeep~\n~\n0 0 0\nS\n#0\n", "#-250\nDeep~\n\n~\n-2 0 0\nS\n"},
         {"all 32 flag bits", "#1\nT~\nD~\n0 4294967295 1\nS\n#0\n",
-         "#1\nT~\nD~\n0 4294967295 1\nS\n"},
+         "#1\nT~\nD\n~\n0 4294967295 1\nS\n"},
         {"exits in direction order, an exit leading nowhere kept for its description",
          "#300\nT~\nD~\n3 0 1\nD4\nA ladder.\n~\nladder~\n1 301 302\nD2\n~\n~\n0 0 0\nS\n#0\n",
-         "#300\nT~\nD~\n3 0 1\nD2\n\n~\n~\n0 0 0\nD4\nA ladder.\n~\nladder~\n1 301 302\nS\n"},
+         "#300\nT~\nD\n~\n3 0 1\nD2\n\n~\n~\n0 0 0\nD4\nA ladder.\n~\nladder~\n1 301 302\nS\n"},
         {"a door name names the last exit read; one before any exit is dropped",
          "#300\nT~\nD~\n3 0 1\nO\nlost~\nD2\n~\ngate~\n1 0 301\nD4\n~\nhatch~\n2 0 "
          "302\nO\ntrapdoor~\nS\n#0\n",
-         "#300\nT~\nD~\n3 0 1\nD2\n\n~\ngate~\n1 0 301\nD4\n\n~\nhatch~\n2 0 "
+         "#300\nT~\nD\n~\n3 0 1\nD2\n\n~\ngate~\n1 0 301\nD4\n\n~\nhatch~\n2 0 "
          "302\nO\ntrapdoor~\nS\n"},
         {"a second exit of a direction replaces the first",
          "#300\nT~\nD~\n3 0 1\nD1\nfirst~\nold~\n1 2 3\nD1\nsecond~\nnew~\n0 0 4\nS\n#0\n",
-         "#300\nT~\nD~\n3 0 1\nD1\nsecond\n~\nnew~\n0 0 4\nS\n"},
+         "#300\nT~\nD\n~\n3 0 1\nD1\nsecond\n~\nnew~\n0 0 4\nS\n"},
         {"extra descriptions in file order after the exits, empty keywords kept",
          "#300\nT~\nD~\n3 0 1\nE\nsign~\nIt reads: keep out.\n~\nD0\n~\n~\n0 0 "
          "5\nE\n~\nNothing.\n~\nS\n#0\n",
-         "#300\nT~\nD~\n3 0 1\nD0\n\n~\n~\n0 0 5\nE\nsign~\nIt reads: keep "
+         "#300\nT~\nD\n~\n3 0 1\nD0\n\n~\n~\n0 0 5\nE\nsign~\nIt reads: keep "
          "out.\n~\nE\n~\nNothing.\n~\nS\n"},
         {"bytes 128 to 255 pass through", "#7\nCaf\xe9 \xb0\xff~\n\x80\xfe~\n0 0 1\nS\n#0\n",
          "#7\nCaf\xe9 \xb0\xff~\n\x80\xfe\n~\n0 0 1\nS\n"},
@@ -114,8 +114,7 @@ TEST_F(room_block, MalformedEntriesEndWithTheReadersMessage) {
         {"direction 6", head + "D6\n~\n~\n0 0 0\n", "Door Number Out of Range", 4},
         {"direction -1", head + "D-1\n", "Door Number Out of Range", 4},
         {"unknown letter", head + "\nX\n", "Unknown Room Letter(Looking for 'D', 'O' or 'E')", 5},
-        {"lower-case letter", head + "d0\n", "Unknown Room Letter(Looking for 'D', 'O' or 'E')",
-         4},
+        {"lower-case letter", head + "d0\n", "Unknown Room Letter(Looking for 'D', 'O' or 'E')", 4},
         {"bad flags", "#10\nT~\nD~\n0 -1 1\n", "Flag Value Expected", 3},
         {"end of file before the vnum", "", "'#' Expected(Looking for Room Vnum", 0},
         {"end of file after a room", head + "S\n", "'#' Expected(Looking for Room Vnum", 5},

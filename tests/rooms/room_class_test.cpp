@@ -31,11 +31,11 @@ TEST_F(room_records, NewRoomTakesTheFirstFreeVnumOfItsHundredAndStartsEmpty) {
         {"a full hundred spills over", full_hundred, 3, 400},
         {"rooms of other hundreds do not count", {299, 400, 12}, 3, 300},
     };
+    area_class area;  // lives through the loop: destroying an area clears every list
     for (const vnum_case& c : cases) {
         SCOPED_TRACE(c.name);
         clear_records();
         for (int vnum : c.existing) new room_class(static_cast<int16_t>(vnum));
-        area_class area;
         area.area_number = c.area_number;
         room_class* room = new room_class(area);
         EXPECT_EQ(room->vnum, c.expected);

@@ -1,7 +1,9 @@
+#include "rooms/room_specials.h"
+
 #include <gtest/gtest.h>
 
+#include "io/read_primitives.h"
 #include "rooms/area_records_fixture.h"
-#include "rooms/room_specials.h"
 #include "support/parse_error_catcher.h"
 #include "ui/owned_string.h"
 
@@ -81,12 +83,15 @@ TEST_F(room_specials, TriggerLettersSAndStarCannotBeReadBack) {
         untitled->write_trigger(f);
         hall->write_trigger(f);
     });
-    clear_records();
-    SetUp();
+    delete hall->trigger;
+    hall->trigger = nullptr;
+    delete untitled->trigger;
+    untitled->trigger = nullptr;
     text_file f(block + "A 11 5 third\nS\n");
     read_triggers_block(&f);
     EXPECT_EQ(untitled->trigger, nullptr);  // its line was a comment, the "S" line ended the block
     EXPECT_EQ(hall->trigger, nullptr);
+    skip_rest_of_line(&f);  // the rest of the "S" line is the block loop's
     EXPECT_EQ(read_char(&f), 'A');
 }
 
@@ -101,8 +106,8 @@ TEST_F(room_specials, MalformedLinesEndWithTheReadersMessage) {
     const error_case cases[] = {
         {"rspecs: vnum missing", read_rspecs_block, "D 10 rspec_dark\nD rspec\n",
          "Integer Expected", 1},
-        {"rspecs: end of file before S", read_rspecs_block, "D 10 rspec_dark\n",
-         "Integer Expected", 1},
+        {"rspecs: end of file before S", read_rspecs_block, "D 10 rspec_dark\n", "Integer Expected",
+         1},
         {"triggers: direction missing", read_triggers_block, "P 10 trap\n", "Integer Expected", 0},
         {"triggers: end of file before S", read_triggers_block, "* only a comment",
          "Integer Expected", 0},
@@ -110,6 +115,7 @@ TEST_F(room_specials, MalformedLinesEndWithTheReadersMessage) {
     parse_error_catcher catcher;
     for (const error_case& c : cases) {
         SCOPED_TRACE(c.name);
+        line_number = 0;
         try {
             read_text(c.reader, c.file);
             ADD_FAILURE() << "no parse error";

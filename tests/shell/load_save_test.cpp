@@ -65,6 +65,7 @@ class LoadAndSave : public ::testing::Test {
 protected:
     void SetUp() override { folder.add_shipped_list_files(); }
     temp_folder folder;
+    parse_error_catcher catcher;  // a malformed file fails the test instead of ending it
 };
 
 TEST_F(LoadAndSave, SampleAreaLoadsBacksUpAndSavesInItsOwnFormat) {
@@ -103,7 +104,7 @@ protected:
         memory_console con;
         menu_script keys(con);
         keys.load(0);
-        folder.write_file("ALPHA.ARE", "changed on disk");
+        con.then([this] { folder.write_file("ALPHA.ARE", "changed on disk"); });
         keys.load(1);
         con.key(answer);
         keys.choose(save_line);
@@ -189,7 +190,6 @@ TEST_F(LoadAndSave, MessagesWhenThereIsNothingToLoad) {
 
 TEST_F(LoadAndSave, MalformedFileEndsWithItsMessageAndLine) {
     folder.write_file("BAD.ARE", "\n#AREA { 1 50} Wren     Bad~  F 0\n\n#NOPE\n");
-    parse_error_catcher catcher;
     memory_console con;
     menu_script keys(con);
     keys.load(0);

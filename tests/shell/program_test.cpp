@@ -53,7 +53,6 @@ TEST_F(MainMenu, StartUpChecksEighteenListFilesThenShowsTheMenu) {
               "Checking file: KLANG.LST\nChecking file: PLANG.LST\nChecking file: SPECFUNS.LST\n"
               "Checking file: RSPECS.LST\nChecking file: SPELLS.LST\nChecking file: TRIGGERS.LST\n");
     EXPECT_EQ(list_check_phase, -1);
-    EXPECT_EQ(line_number, 1);
     EXPECT_FALSE(console_cursor_visible());
     // The menu window: frame in colour 3, text in 7, the bar on the first line in 15.
     EXPECT_EQ(screen_text(8, 30, 50), "\xC9" + std::string(19, '\xCD') + "\xBB") << screen_dump();

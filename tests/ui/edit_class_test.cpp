@@ -32,7 +32,7 @@ void repeat_extended(memory_console& con, int scan_code, int times) {
 }
 
 class edit_text_test : public ::testing::Test {
-protected:
+   protected:
     // Queues the keys, then Esc, and returns what edit_text gives back.
     std::string edit(const std::string& given, int max_lines, const script& keys) {
         keys(con);
@@ -65,7 +65,7 @@ struct edit_case {
     std::string expected;
 };
 
-void check_cases(edit_text_test& test, const std::vector<edit_case>& cases,
+void check_cases(const std::vector<edit_case>& cases,
                  const std::function<std::string(const edit_case&)>& run) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -146,7 +146,7 @@ TEST_F(edit_text_test, cursor_moves_across_lines) {
          },
          "abc\n$def#"},
     };
-    check_cases(*this, cases, [this](const edit_case& c) { return edit(c.given, c.max_lines, c.keys); });
+    check_cases(cases, [this](const edit_case& c) { return edit(c.given, c.max_lines, c.keys); });
 }
 
 TEST_F(edit_text_test, deleting_keys) {
@@ -159,8 +159,7 @@ TEST_F(edit_text_test, deleting_keys) {
          },
          "abc#def"},
         {"Backspace at the start of the text does nothing", "abc", 100,
-         [](memory_console& c) { c.key(key_backspace); },
-         "abc"},
+         [](memory_console& c) { c.key(key_backspace); }, "abc"},
         {"Delete on a line feed joins the lines", "abc\ndef", 100,
          [](memory_console& c) {
              c.extended(scan_end);
@@ -181,7 +180,7 @@ TEST_F(edit_text_test, deleting_keys) {
          },
          "ac"},
     };
-    check_cases(*this, cases, [this](const edit_case& c) { return edit(c.given, c.max_lines, c.keys); });
+    check_cases(cases, [this](const edit_case& c) { return edit(c.given, c.max_lines, c.keys); });
 }
 
 TEST_F(edit_text_test, only_printable_ascii_other_than_tilde_is_typed) {
@@ -207,17 +206,15 @@ TEST_F(edit_text_test, a_line_reaching_80_characters_is_broken) {
          [](memory_console& c) { c.type(seventy_as + " bcdefghizQ"); },
          seventy_as + "\nbcdefghizQ"},
         {"the cursor in front of the last word stays where it is", seventy_as + " bcdefghi", 100,
-         [](memory_console& c) { c.type("XY"); },
-         "XY" + seventy_as + "\nbcdefghi"},
-        {"the rightmost blank is the one given up", "a b" + std::string(76, 'c'), 100,
+         [](memory_console& c) { c.type("XY"); }, "XY" + seventy_as + "\nbcdefghi"},
+        {"the rightmost blank is the one given up", "ab c d" + std::string(73, 'x'), 100,
          [](memory_console& c) {
              c.extended(scan_end);
-             c.type("d e");
+             c.type("e");
          },
-         "a b" + std::string(76, 'c') + "d\ne"},
+         "ab c\nd" + std::string(73, 'x') + "e"},
         {"without a blank the 80th character starts the new line", "", 100,
-         [](memory_console& c) { c.type(seventy_nine_as + "bc"); },
-         seventy_nine_as + "\nbc"},
+         [](memory_console& c) { c.type(seventy_nine_as + "bc"); }, seventy_nine_as + "\nbc"},
         {"a blank typed as the 80th character is kept", seventy_nine_as, 100,
          [](memory_console& c) {
              c.extended(scan_end);
@@ -228,29 +225,23 @@ TEST_F(edit_text_test, a_line_reaching_80_characters_is_broken) {
          [](memory_console& c) {
              c.extended(scan_right);
              c.type(" ");
-             c.extended(scan_end);
+             c.extended(scan_down);
              c.type("#");
          },
-         "a" + std::string(78, 'b') + "\n#"},
-        {"joining two lines wraps the joined line", seventy_as + "\nxyz wvu", 100,
+         "a " + std::string(77, 'b') + "\nb#"},
+        {"joining two lines wraps the joined line", std::string(75, 'a') + "\nxyz wvu", 100,
          [](memory_console& c) {
              c.extended(scan_end);
              c.extended(scan_delete);
              c.type("#");
          },
-         seventy_as + "#xyz\nwvu"},
+         std::string(75, 'a') + "#xyz\nwvu"},
     };
-    check_cases(*this, cases, [this](const edit_case& c) { return edit(c.given, c.max_lines, c.keys); });
+    check_cases(cases, [this](const edit_case& c) { return edit(c.given, c.max_lines, c.keys); });
 }
 
-TEST_F(edit_text_test, a_one_line_field_keeps_79_characters_and_refuses_enter) {
+TEST_F(edit_text_test, a_one_line_field_returns_one_line) {
     const std::vector<edit_case> cases = {
-        {"the 80th character is refused", std::string(77, 'a'), 1,
-         [](memory_console& c) {
-             c.extended(scan_end);
-             c.type("xyz");
-         },
-         std::string(77, 'a') + "xy"},
         {"Enter does nothing", "ab", 1,
          [](memory_console& c) {
              c.extended(scan_right);
@@ -258,8 +249,7 @@ TEST_F(edit_text_test, a_one_line_field_keeps_79_characters_and_refuses_enter) {
          },
          "ab"},
         {"a line feed in the given text is cut off with what follows", "abc\ndef", 1,
-         [](memory_console&) {},
-         "abc"},
+         [](memory_console&) {}, "abc"},
         {"a longer text given is returned whole when no key changes it", std::string(100, 'n'), 1,
          [](memory_console& c) {
              c.extended(scan_end);
@@ -268,7 +258,7 @@ TEST_F(edit_text_test, a_one_line_field_keeps_79_characters_and_refuses_enter) {
          },
          std::string(100, 'n')},
     };
-    check_cases(*this, cases, [this](const edit_case& c) { return edit(c.given, c.max_lines, c.keys); });
+    check_cases(cases, [this](const edit_case& c) { return edit(c.given, c.max_lines, c.keys); });
 }
 
 TEST_F(edit_text_test, enter_works_while_fewer_than_99_line_feeds) {
@@ -296,8 +286,8 @@ int line_number_on(int row) { return std::atoi(screen_text(row, 6, 7).c_str()); 
 
 TEST_F(edit_text_test, the_view_follows_the_cursor_one_line_at_a_time) {
     const std::vector<scroll_case> cases = {
-        {"the eleventh line is on row 20", [](memory_console& c) { repeat_extended(c, scan_down, 10); },
-         1, 20},
+        {"the eleventh line is on row 20",
+         [](memory_console& c) { repeat_extended(c, scan_down, 10); }, 1, 20},
         {"Down from row 20 scrolls by one line",
          [](memory_console& c) { repeat_extended(c, scan_down, 11); }, 2, 20},
         {"Right at the end of row 20 scrolls by one line",
@@ -308,10 +298,8 @@ TEST_F(edit_text_test, the_view_follows_the_cursor_one_line_at_a_time) {
          },
          2, 20},
         {"Page Down moves ten lines", [](memory_console& c) { c.extended(scan_page_down); }, 1, 20},
-        {"two Page Downs scroll the tenth line off", [](memory_console& c) {
-             repeat_extended(c, scan_page_down, 2);
-         },
-         11, 20},
+        {"two Page Downs scroll the tenth line off",
+         [](memory_console& c) { repeat_extended(c, scan_page_down, 2); }, 11, 20},
         {"Page Up moves ten lines back without scrolling while on the page",
          [](memory_console& c) {
              repeat_extended(c, scan_page_down, 2);
@@ -357,16 +345,66 @@ TEST_F(edit_text_test, the_view_follows_the_cursor_one_line_at_a_time) {
     }
 }
 
+// A wrap on the last text row scrolls by one line, whichever side of the break the
+// cursor is on, so the new line comes into view.
 TEST_F(edit_text_test, a_wrap_on_row_20_scrolls_the_new_line_into_view) {
-    show_after(numbered_lines(10) + "\n" + seventy_as + " bcdefgh", 100, [](memory_console& c) {
-        repeat_extended(c, scan_down, 10);
-        c.extended(scan_end);
-        c.type("z");
-    });
-    EXPECT_EQ(screen_text(20, 1, 10), "bcdefghz  ") << screen_dump();
-    EXPECT_EQ(screen_text(19), seventy_as + std::string(10, ' '));
-    EXPECT_EQ(console_row(), 20);
-    EXPECT_EQ(console_column(), 9);
+    const struct {
+        const char* name;
+        script keys;
+        std::string row_20;
+        int cursor_row;
+        int cursor_column;
+    } cases[] = {
+        {"typing at the end moves the cursor with the word",
+         [](memory_console& c) {
+             c.extended(scan_end);
+             c.type("z");
+         },
+         "bcdefghiz", 20, 10},
+        {"typing at the start leaves the cursor on its line",
+         [](memory_console& c) { c.type("z"); }, "bcdefghi", 19, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        show_after(numbered_lines(10) + "\n" + seventy_as + " bcdefghi", 100,
+                   [&](memory_console& con) {
+                       repeat_extended(con, scan_down, 10);
+                       c.keys(con);
+                   });
+        EXPECT_EQ(screen_text(20), c.row_20 + std::string(80 - c.row_20.size(), ' '))
+            << screen_dump();
+        EXPECT_EQ(line_number_on(10), 2);
+        EXPECT_EQ(console_row(), c.cursor_row);
+        EXPECT_EQ(console_column(), c.cursor_column);
+    }
+}
+
+// The one row of a one-line field keeps the cursor on it, even for a given text that
+// needs a second row.
+TEST_F(edit_text_test, a_one_line_field_shows_the_line_of_the_cursor) {
+    const struct {
+        const char* name;
+        std::string given;
+        script keys;
+        std::string row_10;
+        int cursor_column;
+    } cases[] = {
+        {"the 80th character is refused, the cursor stays behind the 79th", std::string(77, 'a'),
+         [](memory_console& c) {
+             c.extended(scan_end);
+             c.type("xyz");
+         },
+         std::string(77, 'a') + "xy", 80},
+        {"a longer text shows its first 79 characters", std::string(100, 'n'),
+         [](memory_console&) {}, std::string(79, 'n'), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        show_after(c.given, 1, c.keys);
+        EXPECT_EQ(screen_text(10), c.row_10 + " ") << screen_dump();
+        EXPECT_EQ(console_row(), 10);
+        EXPECT_EQ(console_column(), c.cursor_column);
+    }
 }
 
 TEST_F(edit_text_test, the_screen_shows_the_box_and_is_restored_with_every_change_kept) {
@@ -399,7 +437,8 @@ TEST_F(edit_text_test, the_screen_shows_the_box_and_is_restored_with_every_chang
         EXPECT_TRUE(console_cursor_visible());
 
         console_put_rect(1, 1, screen_width, screen_height, before.data());
-        EXPECT_EQ(edit("old", c.max_lines, [](memory_console& con) { con.type("new "); }), "new old");
+        EXPECT_EQ(edit("old", c.max_lines, [](memory_console& con) { con.type("new "); }),
+                  "new old");
         std::vector<screen_cell> after(screen_width * screen_height);
         console_get_rect(1, 1, screen_width, screen_height, after.data());
         for (int i = 0; i < screen_width * screen_height; ++i) {
@@ -445,24 +484,22 @@ TEST_F(edit_text_test, a_text_longer_than_can_be_typed_is_never_cut) {
          },
          given.substr(1, given.size() - 2)},
     };
-    check_cases(*this, cases, [this](const edit_case& c) { return edit(c.given, c.max_lines, c.keys); });
+    check_cases(cases, [this](const edit_case& c) { return edit(c.given, c.max_lines, c.keys); });
 }
 
-TEST_F(edit_text_test, a_full_text_refuses_characters_but_still_breaks_its_lines) {
-    // 11,920 characters in lines of 79 and one more line of 78 blank-less characters.
+TEST_F(edit_text_test, a_full_text_refuses_characters_and_loses_none_when_a_line_breaks) {
+    // 11,998 characters ending in a line of 79 without a blank: one more character fits,
+    // and the line feed that breaks the line then goes beyond the typing limit.
     std::string given;
-    while (given.size() + 80 <= 11999 - 78) given += seventy_nine_as + "\n";
-    given += std::string(11999 - given.size() - 1, 'b');
-    given += "c";
-    ASSERT_EQ(given.size(), 11999u);
+    for (int i = 0; i < 148; ++i) given += seventy_nine_as + "\n";
+    given += std::string(78, 'b') + "\n" + std::string(79, 'c');
+    ASSERT_EQ(given.size(), 11998u);
     std::string result = edit(given, 100, [](memory_console& c) {
         repeat_extended(c, scan_page_down, 20);
         c.extended(scan_end);
         c.type("xy");
-        c.key(key_backspace);
-        c.type("z");
     });
-    EXPECT_EQ(result, given.substr(0, given.size() - 1) + "z");
+    EXPECT_EQ(result, given + "\nx");
 }
 
 }  // namespace

@@ -42,15 +42,14 @@ constexpr int left = 20, top = 6, right = 60, bottom = 20;
 constexpr int hot = 14;
 
 class s_menu_test : public ::testing::Test {
-protected:
+   protected:
     memory_console con;
     std::string text;
     std::unique_ptr<s_menu> list;
 
     void open(int lines, const char* caption = nullptr) {
         text = numbered_lines(lines);
-        list = std::make_unique<s_menu>(&text[0], left, top, right, bottom, 3, 7, hot, caption,
-                                        30);
+        list = std::make_unique<s_menu>(&text[0], left, top, right, bottom, 3, 7, hot, caption, 30);
         list->draw();
     }
     // Opens the list on a line and stops at the first key read, with the page shown.
@@ -75,10 +74,8 @@ TEST_F(s_menu_test, OpeningLineIsBroughtOntoThePage) {
         int bar_row;
     } cases[] = {
         {40, 30, "line 29", "line 39", 1},  // the last page is shown whole
-        {40, 12, "line 12", "line 22", 0},
-        {40, 10, "line 00", "line 10", 10},
-        {40, 39, "line 29", "line 39", 10},
-        {5, 4, "line 00", "       ", 4},
+        {40, 12, "line 12", "line 22", 0},  {40, 10, "line 00", "line 10", 10},
+        {40, 39, "line 29", "line 39", 10}, {5, 4, "line 00", "       ", 4},
     };
     for (const open_case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.line << " of " << c.lines);
@@ -98,7 +95,7 @@ TEST_F(s_menu_test, MoreMarksShowExactlyWhenLinesLieBeyondThePage) {
         int line;
         bool above;
         bool below;
-    } cases[] = {{40, 0, false, true}, {40, 12, true, true}, {40, 35, true, false},
+    } cases[] = {{40, 0, false, true},   {40, 12, true, true},  {40, 35, true, false},
                  {11, 10, false, false}, {12, 11, true, false}, {0, 0, false, false}};
     for (const marks_case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.line << " of " << c.lines);
@@ -146,8 +143,13 @@ TEST_F(s_menu_test, KeysMoveScrollAndChoose) {
         {"Page Down on a short list", 5, false, 0, {page_down, key_enter}, 4, 0},
         {"Page Down", 40, false, 2, {page_down, key_enter}, 13, 11},
         {"Page Down twice", 40, false, 0, {page_down, page_down, key_enter}, 22, 22},
-        {"Page Down at the end stops at the last line", 40, false, 35, {page_down, key_enter},
-         39, 29},
+        {"Page Down at the end stops at the last line",
+         40,
+         false,
+         35,
+         {page_down, key_enter},
+         39,
+         29},
         {"Page Up", 40, false, 30, {page_up, key_enter}, 19, 18},
         {"Page Up near the top stops at line 0", 40, false, 5, {page_up, key_enter}, 0, 0},
         {"Page Up from the second page", 40, false, 14, {page_up, key_enter}, 3, 3},
@@ -191,8 +193,7 @@ TEST_F(s_menu_test, CaptionBoxJoinsTheWindow) {
         << screen_dump();
     EXPECT_EQ(screen_attrs(bottom + 1, left, right),
               "3" + std::string(9, '5') + std::string(8, 'e') + std::string(22, '5') + "3");
-    EXPECT_EQ(screen_text(bottom + 2, left, right),
-              "\xC8" + std::string(39, '\xCD') + "\xBC");
+    EXPECT_EQ(screen_text(bottom + 2, left, right), "\xC8" + std::string(39, '\xCD') + "\xBC");
     EXPECT_EQ(screen_attrs(bottom + 2, left, right), std::string(41, '3'));
     list.reset();
     EXPECT_EQ(screen_dump(), before);

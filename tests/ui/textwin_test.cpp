@@ -19,7 +19,7 @@ void paint_pattern() {
 }
 
 class textwin_test : public ::testing::Test {
-protected:
+   protected:
     memory_console con;
     void SetUp() override { paint_pattern(); }
 };

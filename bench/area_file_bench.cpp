@@ -1,0 +1,105 @@
+// Reads, sorts and writes generated areas of 1, 2 and 4 times the base size and prints,
+// per size, the bytes, the time of each phase, the throughput and the peak memory. Each
+// size runs in a child process of its own so that its peak memory is its own.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "area/area_class.h"
+#include "area/area_reader.h"
+#include "area/area_writer.h"
+#include "area/sort_by_vnum.h"
+#include "area_generator.h"
+#include "io/parse_error.h"
+#include "mobs/mob_class.h"
+#include "objects/obj_class.h"
+#include "platform/memory_console.h"
+#include "platform/text_file.h"
+#include "rooms/room_class.h"
+
+namespace {
+
+using seconds = std::chrono::duration<double>;
+
+double since(std::chrono::steady_clock::time_point start) {
+    return seconds(std::chrono::steady_clock::now() - start).count();
+}
+
+void fail(const char* message, int line) {
+    std::fprintf(stderr, "generated area rejected: %s at line %d\n", message, line);
+    std::exit(2);
+}
+
+long peak_kilobytes() {
+    rusage usage;
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+void run_size(int scale, const char* folder) {
+    memory_console con;
+    set_parse_error_handler(&fail);
+    long baseline_kb = peak_kilobytes();
+    std::string bytes = generate_area_file(scale);
+
+    area_class area;
+    auto start = std::chrono::steady_clock::now();
+    {
+        text_file file(std::move(bytes));
+        read_area_file(area, &file);
+    }
+    double read_time = since(start);
+
+    start = std::chrono::steady_clock::now();
+    area.area_number = compute_area_number();
+    sort_by_vnum(mob_list);
+    sort_by_vnum(obj_list);
+    sort_by_vnum(room_list);
+    double sort_time = since(start);
+
+    std::string target = std::string(folder) + "/BENCH.ARE";
+    start = std::chrono::steady_clock::now();
+    if (!write_area_file(area, target.c_str())) std::exit(3);
+    double write_time = since(start);
+
+    FILE* written = std::fopen(target.c_str(), "rb");
+    std::fseek(written, 0, SEEK_END);
+    long size = std::ftell(written);
+    std::fclose(written);
+    std::remove(target.c_str());
+
+    double total = read_time + sort_time + write_time;
+    long peak_kb = peak_kilobytes();
+    std::printf("%5dx %11ld %9.3f %9.3f %9.3f %9.3f %9.1f %10.1f %9.2f\n", scale, size, read_time, sort_time,
+                write_time, total, size / total / 1e6, peak_kb / 1024.0,
+                (peak_kb - baseline_kb) * 1024.0 / static_cast<double>(size));
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main() {
+    char folder[] = "/tmp/zonewright-bench-XXXXXX";
+    if (!::mkdtemp(folder)) return 1;
+    std::printf("%6s %11s %9s %9s %9s %9s %9s %10s %9s\n", "size", "bytes", "read s", "sort s", "write s",
+                "total s", "MB/s", "peak MB", "peak/file");
+    std::fflush(stdout);
+    int status = 0;
+    for (int scale : {1, 2, 4}) {
+        pid_t child = ::fork();
+        if (child == 0) {
+            run_size(scale, folder);
+            std::_Exit(0);
+        }
+        int child_status = 0;
+        ::waitpid(child, &child_status, 0);
+        if (!WIFEXITED(child_status) || WEXITSTATUS(child_status) != 0) status = 1;
+    }
+    ::rmdir(folder);
+    return status;
+}

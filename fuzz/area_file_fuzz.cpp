@@ -1,0 +1,48 @@
+// The area-file fuzz target: any bytes are read as an area file; a malformed file must end
+// in a clean rejection through the parse error, and a file that reads is sorted and written.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "area/area_class.h"
+#include "area/area_reader.h"
+#include "area/area_writer.h"
+#include "area/sort_by_vnum.h"
+#include "io/parse_error.h"
+#include "mobs/mob_class.h"
+#include "objects/obj_class.h"
+#include "platform/memory_console.h"
+#include "platform/text_file.h"
+#include "rooms/room_class.h"
+
+namespace {
+
+struct rejected_input {};
+
+void reject(const char*, int) { throw rejected_input{}; }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    memory_console con;
+    parse_error_handler previous = set_parse_error_handler(&reject);
+    {
+        area_class area;  // its destruction empties every list, whatever was read
+        try {
+            text_file file(std::string(reinterpret_cast<const char*>(data), size));
+            read_area_file(area, &file);
+            area.area_number = compute_area_number();
+            sort_by_vnum(mob_list);
+            sort_by_vnum(obj_list);
+            sort_by_vnum(room_list);
+            if (FILE* sink = std::fopen("/dev/null", "w")) {
+                write_area_blocks(area, sink);
+                std::fclose(sink);
+            }
+        } catch (const rejected_input&) {
+        }
+    }
+    set_parse_error_handler(previous);
+    return 0;
+}

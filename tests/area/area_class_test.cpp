@@ -1,0 +1,133 @@
+#include "area/area_class.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "area/help_class.h"
+#include "io/read_state.h"
+#include "mobs/mob_class.h"
+#include "objects/obj_class.h"
+#include "resets/reset_class.h"
+#include "rooms/room_class.h"
+#include "ui/owned_string.h"
+
+namespace {
+
+void expect_no_area(const area_class& area) {
+    EXPECT_EQ(area.name, nullptr);
+    EXPECT_EQ(area.author, nullptr);
+    EXPECT_EQ(area.low_level, 1);
+    EXPECT_EQ(area.high_level, 50);
+    EXPECT_EQ(area.area_number, -1);
+    EXPECT_EQ(area.area_flags, 0);
+    EXPECT_EQ(area.file_name, nullptr);
+}
+
+void expect_all_lists_empty() {
+    EXPECT_EQ(mob_list, nullptr);
+    EXPECT_EQ(obj_list, nullptr);
+    EXPECT_EQ(room_list, nullptr);
+    EXPECT_EQ(help_list, nullptr);
+    EXPECT_EQ(mob_reset_list, nullptr);
+    EXPECT_EQ(obj_reset_list, nullptr);
+    EXPECT_EQ(put_reset_list, nullptr);
+    EXPECT_EQ(door_reset_list, nullptr);
+    EXPECT_EQ(r_reset_list, nullptr);
+}
+
+// Two records in every list, each owning something, and a full header.
+void fill(area_class& area) {
+    replace_string(area.name, "The Old Keep");
+    replace_string(area.author, "Wren");
+    replace_string(area.file_name, "KEEP.ARE");
+    area.low_level = level_all;
+    area.high_level = 0;
+    area.area_number = 7;
+    area.area_flags = 3;
+    for (int16_t vnum : {701, 702}) {
+        mob_class* mob = new mob_class(vnum);
+        replace_string(mob->names, "owned");
+        mob->shop = new shop_record;
+        obj_class* obj = new obj_class(vnum);
+        append_apply(obj->applies, 1, 1);
+        replace_string(append_extra_description(obj->extra_descriptions)->description, "x");
+        new room_class(vnum);
+        replace_string((new help_class(vnum))->text, "owned");
+    }
+    for (char type : {'M', 'G', 'E', 'O', 'P', 'D', 'R', 'M'}) new reset_class(type);
+    line_number = 40;
+}
+
+TEST(area_record, construction_gives_no_area) {
+    area_class area;
+    expect_no_area(area);
+}
+
+TEST(area_record, clear_returns_everything_to_no_area) {
+    area_class area;
+    fill(area);
+    area.clear();
+    expect_no_area(area);
+    expect_all_lists_empty();
+    EXPECT_EQ(line_number, 0);
+}
+
+TEST(area_record, clear_of_an_empty_area_only_resets_the_line_counter) {
+    area_class area;
+    line_number = 12;
+    area.clear();
+    expect_no_area(area);
+    expect_all_lists_empty();
+    EXPECT_EQ(line_number, 0);
+}
+
+TEST(area_record, destruction_empties_the_lists) {
+    {
+        area_class area;
+        fill(area);
+    }
+    expect_all_lists_empty();
+}
+
+// A stand-in record for the operations every record list shares.
+struct numbered {
+    numbered* next;
+    int16_t vnum;
+};
+
+TEST(record_lists, unlink_and_lookup_follow_list_order) {
+    numbered third{nullptr, 3};
+    numbered second{&third, 2};
+    numbered first{&second, 2};
+    numbered* head = &first;
+    EXPECT_EQ(find_by_vnum(head, 2), &first);
+    EXPECT_EQ(find_by_vnum(head, 4), nullptr);
+
+    numbered stranger{nullptr, 2};
+    unlink_record(head, &stranger);
+    EXPECT_EQ(head, &first);
+    unlink_record(head, &second);
+    EXPECT_EQ(first.next, &third);
+    unlink_record(head, &first);
+    EXPECT_EQ(head, &third);
+    unlink_record(head, &third);
+    EXPECT_EQ(head, nullptr);
+}
+
+TEST(record_lists, the_first_free_vnum_wraps_in_sixteen_bits) {
+    numbered last{nullptr, 32767};
+    numbered before{&last, 32766};
+    // 327 x 100 = 32700; every vnum from there to 32767 taken would wrap to -32768.
+    std::vector<numbered> taken;
+    taken.reserve(66);
+    numbered* head = &before;
+    for (int vnum = 32700; vnum < 32766; ++vnum) {
+        taken.push_back({head, static_cast<int16_t>(vnum)});
+        head = &taken.back();
+    }
+    EXPECT_EQ(first_free_vnum(head, 327), -32768);
+    EXPECT_EQ(first_free_vnum(head, 3), 300);
+}
+
+}  // namespace

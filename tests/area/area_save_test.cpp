@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "area/area_class.h"
+#include "area/area_writer.h"
+#include "platform/memory_console.h"
+#include "support/screen_text.h"
+#include "support/temp_folder.h"
+#include "ui/owned_string.h"
+
+namespace {
+
+// While one lives, writing a file past the given size fails (with EFBIG) as on a full disk.
+class file_size_limit {
+public:
+    explicit file_size_limit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        previous_handler_ = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = previous_;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~file_size_limit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        ::signal(SIGXFSZ, previous_handler_);
+    }
+    file_size_limit(const file_size_limit&) = delete;
+    file_size_limit& operator=(const file_size_limit&) = delete;
+
+private:
+    rlimit previous_;
+    sighandler_t previous_handler_;
+};
+
+std::vector<std::string> folder_entries(const temp_folder& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class area_save : public ::testing::Test {
+protected:
+    void SetUp() override {
+        replace_string(area.name, "The Old Keep");
+        replace_string(area.author, "Wren");
+    }
+    memory_console con;
+    temp_folder folder;
+    area_class area;
+};
+
+const char empty_area_file[] =
+    "\n#AREA { 1 50} Wren     The Old Keep~  F 0\n\n\n#MOBILES\n#0\n\n\n#OBJECTS\n#0\n\n\n"
+    "#ROOMS\n#0\n\n\n#RESETS\nS\n\n\n#SHOPS\n0\n\n\n#SPECIALS\nS\n\n#RSPECS\nS\n\n"
+    "#TRIGGERS\nS\n\n#$\n\n";
+
+TEST_F(area_save, replaces_the_file_whose_name_matches_ignoring_case_and_keeps_its_mode) {
+    folder.write_file("keep.are", "old contents");
+    ::chmod("keep.are", 0640);
+    replace_string(area.file_name, "KEEP.ARE");
+    EXPECT_TRUE(save_area(area));
+    EXPECT_EQ(folder.read_file("keep.are"), empty_area_file);
+    EXPECT_EQ(folder_entries(folder), std::vector<std::string>{"keep.are"});
+    struct stat st;
+    ASSERT_EQ(::stat("keep.are", &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST_F(area_save, a_failed_save_is_shown_and_leaves_the_old_file_and_no_other_behind) {
+    const struct {
+        const char* what;
+        const char* file_name;  // null: the area has no file name
+        rlim_t size_limit;      // 0: none
+        const char* message;
+    } cases[] = {
+        {"no file name", nullptr, 0, " File Couldn't be Opened.  Not Saved."},
+        {"a folder that does not exist", "missing/KEEP.ARE", 0, " File Couldn't be Opened.  Not Saved."},
+        {"the disk fills up while writing", "KEEP.ARE", 64, " File Couldn't be Written.  Not Saved."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.write_file("KEEP.ARE", "old contents");
+        replace_string(area.file_name, c.file_name);
+        std::string shown;
+        con.then([&] { shown = screen_text(11, 21, 59); });
+        con.key(key_enter);
+        std::optional<file_size_limit> limit;
+        if (c.size_limit) limit.emplace(c.size_limit);
+        bool written = save_area(area);
+        limit.reset();
+        EXPECT_FALSE(written);
+        EXPECT_EQ(shown.substr(0, shown.find_last_not_of(' ') + 1), c.message);
+        EXPECT_TRUE(con.script_done());
+        EXPECT_EQ(folder.read_file("KEEP.ARE"), "old contents");
+        EXPECT_EQ(folder_entries(folder), std::vector<std::string>{"KEEP.ARE"});
+    }
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "mobs/mob_class.h"
+#include "resets/reset_class.h"
+#include "rooms/room_class.h"
+#include "walk_fixture.h"
+
+namespace {
+
+using building_test = walk_test;
+
+// The object vnums of the O resets into the room, in list order.
+std::vector<int> floor_objects(int16_t room_vnum) {
+    std::vector<int> vnums;
+    for (const reset_class* r = obj_reset_list; r; r = r->next)
+        if (r->argument3 == room_vnum) vnums.push_back(r->argument1);
+    return vnums;
+}
+
+// The types and first numbers of mob_reset_list, as "M3000 E3001 ...".
+std::string mob_resets() {
+    std::string text;
+    for (const reset_class* r = mob_reset_list; r; r = r->next)
+        text += (text.empty() ? "" : " ") + std::string(1, r->type) + std::to_string(r->argument1);
+    return text;
+}
+
+TEST_F(building_test, goto_a_room_or_a_mobile) {
+    const std::string no_such = "No such location.\n";
+    struct case_t {
+        const char* line;
+        std::string answer;
+        const char* then_look;  // the room the builder stands in afterwards
+    } cases[] = {
+        {"goto", "Goto where?\n", gate_hall_display},
+        {"goto 3003", dead_end_display, dead_end_display},
+        {"goto 003003", dead_end_display, dead_end_display},
+        {"goto 68539", dead_end_display, dead_end_display},  // 16 bits, as every vnum
+        {"goto 3999", no_such, gate_hall_display},
+        {"goto 3003 ", no_such, gate_hall_display},  // a number and a blank is a name
+        {"goto captain", store_display, store_display},
+        {"goto 2.guard", store_display, store_display},  // over the whole area
+        {"goto 3.guard", no_such, gate_hall_display},
+        {"goto Captain", no_such, gate_hall_display},
+        {"goto blob", "Room #3050 is not in this area.\n", gate_hall_display},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::vector<std::string> answers = walk({c.line, "look"});
+        ASSERT_EQ(answers.size(), 3u);
+        EXPECT_EQ(answers[1], c.answer);
+        EXPECT_EQ(answers[2], c.then_look);
+    }
+}
+
+TEST_F(building_test, rcreate_refusals) {
+    struct case_t {
+        const char* line;
+        const char* answer;
+    } cases[] = {
+        {"rcreate", "Rcreate in which direction?\n"},
+        {"rcreate North", "Rcreate argument must be a direction.\n"},
+        {"rcreate north ", "Rcreate argument must be a direction.\n"},
+        {"rcreate northwest", "Rcreate argument must be a direction.\n"},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(answer(c.line), c.answer);
+    }
+    EXPECT_EQ(find_room(3004), nullptr);
+}
+
+TEST_F(building_test, rcreate_up_twice_redirects_the_exit_and_keeps_the_first_new_room) {
+    std::vector<std::string> answers = walk({"rcreate up", "r u", "look", "up", "down"});
+    EXPECT_EQ(answers[1], "Ok.\n");
+    EXPECT_EQ(answers[2], "Ok.\n");
+    EXPECT_EQ(answers[3], gate_hall_display);  // the builder stays; exits unchanged in name
+    EXPECT_EQ(answers[4], " [3005] A Room <city>\n[Exits: down]\nYou see an empty room.\n");
+    EXPECT_EQ(answers[5], gate_hall_display);
+
+    const room_class* first = find_room(3004);
+    ASSERT_NE(first, nullptr);
+    EXPECT_STREQ(first->title, "A Room");
+    EXPECT_STREQ(first->description, "You see an empty room.");
+    EXPECT_EQ(first->exits[5].to_room, 3000);
+    EXPECT_EQ(find_room(3000)->exits[4].to_room, 3005);
+    EXPECT_EQ(find_room(3005)->exits[5].to_room, 3000);
+}
+
+TEST_F(building_test, rcreate_keeps_the_door_of_an_existing_exit) {
+    EXPECT_EQ(answer("rcreate n"), "Ok.\n");
+    const room_exit& north = find_room(3000)->exits[0];
+    EXPECT_EQ(north.to_room, 3004);
+    EXPECT_EQ(north.door_type, 1);
+    EXPECT_STREQ(north.door_keywords, "door");
+    EXPECT_EQ(find_room(3004)->exits[2].to_room, 3000);
+    EXPECT_EQ(find_room(3001)->exits[2].to_room, 3000);  // the old room keeps its way back
+}
+
+TEST_F(building_test, opurge_one_or_all) {
+    struct case_t {
+        const char* line;
+        const char* answer;
+        std::vector<int> left;
+    } cases[] = {
+        {"opurge", "Opurge what?\n", {3000, 3003, 3004, 3098}},
+        {"opurge nothing", "That isn't here.\n", {3000, 3003, 3004, 3098}},
+        {"opurge bread", "That isn't here.\n", {3000, 3003, 3004, 3098}},  // in another room
+        {"opurge 2.guard", "Ok.\n", {3000, 3003, 3098}},
+        {"op bag", "Ok.\n", {3003, 3004, 3098}},
+        {"opurge ALL", "Ok.\n", {}},  // the missing object's reset goes too
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.line);
+        reload_area();
+        EXPECT_EQ(answer(c.line), c.answer);
+        EXPECT_EQ(floor_objects(3000), c.left);
+        EXPECT_EQ(floor_objects(3002), std::vector<int>{3002});
+        EXPECT_EQ(reset_count(put_reset_list), 2);  // puts into the bag stay
+    }
+}
+
+TEST_F(building_test, mpurge_removes_a_mobile_reset_with_its_equipment) {
+    const std::string all = "M3000 E3001 E3005 G3002 M3097 M3001 E3001 M3002";
+    struct case_t {
+        const char* line;
+        const char* answer;
+        const char* left;
+    } cases[] = {
+        {"mpurge", "Mpurge whom?\n", all.c_str()},
+        {"mpurge captain", "They aren't here.\n", all.c_str()},
+        {"mpurge 2.guard", "They aren't here.\n", all.c_str()},
+        {"mpurge guard", "Ok.\n", "M3097 M3001 E3001 M3002"},
+        {"mp all", "Ok.\n", "M3001 E3001 M3002"},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.line);
+        reload_area();
+        EXPECT_EQ(answer(c.line), c.answer);
+        EXPECT_EQ(mob_resets(), c.left);
+        EXPECT_NE(find_mobile(3000), nullptr);  // the mobile itself stays
+    }
+}
+
+TEST_F(building_test, a_purged_room_shows_what_is_left) {
+    std::vector<std::string> answers = walk({"mpurge all", "opurge all", "look"});
+    EXPECT_EQ(answers[3],
+              " [3000] The Gate Hall [DARK] [INDOORS] <inside>\n"
+              "* RSPEC - spec_guard_room\n"
+              "[Exits: north east up]\n"
+              "A wide hall.\nTorches burn here.\n");
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/console.h"
+#include "rooms/room_class.h"
+#include "screen_text.h"
+#include "walk/walk_through.h"
+#include "walk_fixture.h"
+
+namespace {
+
+using command_loop_test = walk_test;
+
+const char* const help_overview =
+    "Help is available for non-obvious commands, the commands are:\n down\n east\n goto\n help\n"
+    " kill\n look\n medit\n mload\n mpurge\n north\n oedit\n oload\n opurge\n poke\n quit\n"
+    " rcreate\n redit\n south\n up\n west\n";
+
+TEST_F(command_loop_test, whole_session_transcript) {
+    walk({"", "x", "e"});
+    EXPECT_EQ(transcript, std::string(gate_hall_display) +
+                              "\n<1000hp 1000ma 1000mv > \n"
+                              "\n<1000hp 1000ma 1000mv > x\nHuh?\n"
+                              "\n<1000hp 1000ma 1000mv > e\n" +
+                              store_display + "\n<1000hp 1000ma 1000mv > quit\n");
+}
+
+TEST_F(command_loop_test, command_words_and_their_prefixes) {
+    const std::string alas = "Alas, you cannot go that way.\n";
+    struct case_t {
+        const char* line;
+        std::string answer;
+    } cases[] = {
+        {"   ", ""},  // blanks only: the prompt again, no "Huh?"
+        {"\t", ""},
+        {"northeast", "Huh?\n"},  // cut to "northea", which begins no command
+        {"xyzzy", "Huh?\n"},
+        {"d", alas},
+        {"s", alas},
+        {"w", alas},
+        {"WEST", alas},
+        {"wEsT now please", alas},  // a movement word drops its argument
+        {"u", "Can't go there, Room #3099 not in area.\n"},
+        {"g", "Goto where?\n"},
+        {"h", help_overview},
+        {"k", "Kill whom?\n"},
+        {"p", "Poke whom?\n"},
+        {"mp", "Mpurge whom?\n"},
+        {"op", "Opurge what?\n"},
+        {"r", "Rcreate in which direction?\n"},
+        {"rcreatex north", "Rcreate in which direction?\n"},  // the argument goes with the cut
+        {"l", gate_hall_display},
+        {"   LOOK   ", gate_hall_display},
+        // The editors' words are known and, for now, change and write nothing.
+        {"m", ""},
+        {"ml", ""},
+        {"o", ""},
+        {"ol", ""},
+        {"re", ""},
+        {"redit north", ""},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(answer(c.line), c.answer);
+        EXPECT_NE(room_list, nullptr);
+    }
+}
+
+TEST_F(command_loop_test, a_seven_letter_word_keeps_its_argument) {
+    EXPECT_EQ(answer("rcreate north"), "Ok.\n");
+    EXPECT_EQ(answer("RCREATE   south"), "Ok.\n");
+}
+
+TEST_F(command_loop_test, help_texts_take_the_whole_argument_ignoring_case) {
+    struct case_t {
+        const char* line;
+        const char* answer;
+    } cases[] = {
+        {"help", help_overview},
+        {"help GOTO",
+         "GOTO <room vnum>, GOTO <mob name>\nTakes you to either the room with the specified vnum "
+         "or the room with the\nspecified mob in it.\n"},
+        {"help rcreate",
+         "RCREATE <direction>\nCreates a new room in the specified direction and creates exits to "
+         "and from it.\n"},
+        {"help Redit",
+         "REDIT, REDIT <direction>\nWithout an argument, it takes you to the room edit screen for "
+         "the room you're\nin.  With a direction it takes you to the exit edit screen for the "
+         "specified\ndirection.\n"},
+        {"h opurge",
+         "OPURGE <object name>, OPURGE ALL\nDeletes an object reset, not the object or the put "
+         "resets into the object.\n"},
+        {"help g", "No help on that.\n"},
+        {"help goto ", "No help on that.\n"},
+        {"help goto x", "No help on that.\n"},
+        {"help north", "No help on that.\n"},
+        {"help quit", "No help on that.\n"},
+        {"help help", "No help on that.\n"},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(answer(c.line), c.answer);
+    }
+}
+
+TEST_F(command_loop_test, an_overlong_line_is_cut_to_the_work_buffer) {
+    const std::string kept(11999, 'a');
+    con.type(kept + "aaaa");  // what goes beyond the buffer is neither kept nor echoed
+    con.key(key_enter);
+    con.type("quit");
+    con.key(key_enter);
+    stdout_set_recorder(&transcript);
+    walk_through(area);
+    stdout_set_recorder(nullptr);
+    EXPECT_NE(transcript.find("> " + kept + "\nHuh?\n"), std::string::npos);
+    EXPECT_EQ(transcript.find(kept + "a"), std::string::npos);
+}
+
+TEST_F(command_loop_test, the_screen_scrolls_like_a_console_and_quit_clears_it) {
+    bool checked = false;
+    con.type("look");
+    con.key(key_enter);
+    con.then([&] {
+        EXPECT_TRUE(console_cursor_visible());
+        int row = find_on_screen("[Exits: north east up]");
+        EXPECT_GT(row, 0) << screen_dump();
+        EXPECT_EQ(screen_text(25, 1, 25), "<1000hp 1000ma 1000mv >  ") << screen_dump();
+        EXPECT_EQ(screen_attrs(row, 1, 22), std::string(22, '7'));
+        checked = true;
+    });
+    con.type("quit");
+    con.key(key_enter);
+    walk_through(area);
+    EXPECT_TRUE(checked);
+    EXPECT_FALSE(console_cursor_visible());
+    EXPECT_EQ(find_on_screen("Exits"), 0) << screen_dump();
+}
+
+TEST_F(command_loop_test, without_an_area_only_the_message_is_shown) {
+    area.clear();
+    con.then([] { EXPECT_GT(find_on_screen("No Area Created or Loaded."), 0) << screen_dump(); });
+    con.key('x');
+    stdout_set_recorder(&transcript);
+    walk_through(area);
+    stdout_set_recorder(nullptr);
+    EXPECT_TRUE(con.script_done());
+    EXPECT_EQ(transcript, "");
+}
+
+TEST_F(command_loop_test, no_rooms_asks_to_create_one) {
+    area.clear();
+    area.area_number = 7;
+    struct case_t {
+        char key;
+        bool created;
+    } cases[] = {{'n', false}, {27, false}, {'Y', true}, {'y', true}};
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.key);
+        clear_room_list();
+        con.key(c.key);
+        if (c.created) {
+            EXPECT_EQ(walk({}).at(0), " [700] A Room <city>\n[Exits: none]\nYou see an empty room.\n");
+            ASSERT_NE(room_list, nullptr);
+            EXPECT_EQ(room_list->next, nullptr);
+        } else {
+            transcript.clear();
+            stdout_set_recorder(&transcript);
+            walk_through(area);
+            stdout_set_recorder(nullptr);
+            EXPECT_EQ(room_list, nullptr);
+            EXPECT_EQ(transcript, "");
+            EXPECT_TRUE(con.script_done());
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+// A small area to walk through, list files of its own in a scratch folder, and a way
+// to run the walk-through on a script of typed lines and read back what it wrote.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "area/area_class.h"
+#include "platform/memory_console.h"
+
+class walk_test : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Types each line and Enter, then "quit", runs the walk-through and returns what it
+    // wrote: [0] is what came before the first prompt, [i] the answer to line i
+    // (without the echo of the line). The whole text is kept in transcript.
+    std::vector<std::string> walk(const std::vector<std::string>& lines);
+    // The answer to one command typed in the first room.
+    std::string answer(const std::string& line);
+
+    // Puts the fixture area back as it was read.
+    void reload_area();
+    // Replaces (or with empty text removes) one list file of the scratch folder.
+    void write_list_file(const std::string& name, const std::string& text);
+
+    memory_console con;
+    area_class area;
+    std::string transcript;
+
+private:
+    std::string previous_folder_;
+    std::string scratch_folder_;
+};
+
+// The room display of the rooms of the fixture area, as the game words it.
+extern const char* const gate_hall_display;
+extern const char* const north_room_display;
+extern const char* const store_display;
+extern const char* const dead_end_display;
+
+// The number of resets of a list.
+int reset_count(const class reset_class* list);
