@@ -75,8 +75,8 @@ void run_size(int scale, const char* folder) {
 
     double total = read_time + sort_time + write_time;
     long peak_kb = peak_kilobytes();
-    std::printf("%5dx %11ld %9.3f %9.3f %9.3f %9.3f %9.1f %10.1f %9.2f\n", scale, size, read_time, sort_time,
-                write_time, total, size / total / 1e6, peak_kb / 1024.0,
+    std::printf("%5dx %11ld %9.3f %9.3f %9.3f %9.3f %9.1f %10.1f %9.2f\n", scale, size, read_time,
+                sort_time, write_time, total, size / total / 1e6, peak_kb / 1024.0,
                 (peak_kb - baseline_kb) * 1024.0 / static_cast<double>(size));
     std::fflush(stdout);
 }
@@ -86,8 +86,8 @@ void run_size(int scale, const char* folder) {
 int main() {
     char folder[] = "/tmp/zonewright-bench-XXXXXX";
     if (!::mkdtemp(folder)) return 1;
-    std::printf("%6s %11s %9s %9s %9s %9s %9s %10s %9s\n", "size", "bytes", "read s", "sort s", "write s",
-                "total s", "MB/s", "peak MB", "peak/file");
+    std::printf("%6s %11s %9s %9s %9s %9s %9s %10s %9s\n", "size", "bytes", "read s", "sort s",
+                "write s", "total s", "MB/s", "peak MB", "peak/file");
     std::fflush(stdout);
     int status = 0;
     for (int scale : {1, 2, 4}) {

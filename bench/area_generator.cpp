@@ -6,7 +6,7 @@
 namespace {
 
 class text_builder {
-public:
+   public:
     template <class... Args>
     void add(const char* format, Args... args) {
         char line[512];
@@ -15,7 +15,7 @@ public:
     }
     std::string take() { return std::move(text_); }
 
-private:
+   private:
     std::string text_;
 };
 
@@ -25,8 +25,8 @@ void add_mobiles(text_builder& out, int count) {
         out.add("#%d\nguard%d soldier~\nguard number %d~\n", v, v, v);
         out.add("A guard of the keep, number %d, stands here watching the road.\n~\n", v);
         out.add("He is tall and broad, with a scar across his cheek.\nHis armour is old.\n~\n");
-        out.add("%d %d %d S\n%d 0 0 0d0+0 0d0+0\n0 0\n8 8 %d\n", v % 64, v % 32, v % 1000 - 500, v % 50 + 1,
-                v % 3);
+        out.add("%d %d %d S\n%d 0 0 0d0+0 0d0+0\n0 0\n8 8 %d\n", v % 64, v % 32, v % 1000 - 500,
+                v % 50 + 1, v % 3);
         if (v % 7 == 0) out.add("L\n%d 3\n", 0x8000 | v % 16);
         if (v % 5 == 0) out.add("O\nfireball~\n");
     }
@@ -36,10 +36,12 @@ void add_mobiles(text_builder& out, int count) {
 void add_objects(text_builder& out, int count) {
     out.add("#OBJECTS\n");
     for (int v = 1; v <= count; ++v) {
-        out.add("#%d\nsword blade%d~\na long sword %d~\nA long sword lies here in the dust.~\n~\n", v, v, v);
+        out.add("#%d\nsword blade%d~\na long sword %d~\nA long sword lies here in the dust.~\n~\n",
+                v, v, v);
         out.add("5 %d 8193\n1 2 %d 3\n%d %d 0\n", v % 128, v % 10, v % 20, v * 10 % 100000);
         out.add("A\n18 %d\nA\n19 -1\n", v % 5);
-        if (v % 2 == 0) out.add("E\nblade runes~\nRunes run along the blade, glowing faintly.\n~\n");
+        if (v % 2 == 0)
+            out.add("E\nblade runes~\nRunes run along the blade, glowing faintly.\n~\n");
     }
     out.add("#0\n\n");
 }
@@ -47,11 +49,13 @@ void add_objects(text_builder& out, int count) {
 void add_rooms(text_builder& out, int count) {
     out.add("#ROOMS\n");
     for (int v = 1; v <= count; ++v) {
-        out.add("#%d\nA corridor of the keep~\nThe corridor runs on between walls of grey stone.\n", v);
-        out.add("Torches burn in their brackets, and the air is cold.\n~\n%d %d %d\n", v / 100, v % 16, v % 6);
+        out.add("#%d\nA corridor of the keep~\nThe corridor runs on between walls of grey stone.\n",
+                v);
+        out.add("Torches burn in their brackets, and the air is cold.\n~\n%d %d %d\n", v / 100,
+                v % 16, v % 6);
         out.add("D0\nThe corridor goes on to the north.\n~\n~\n0 0 %d\n", v % count + 1);
-        out.add("D2\nThe corridor goes back south.\n~\ndoor oak~\n1 %d %d\nO\noak door~\n", v % 500 + 1,
-                (v + count - 2) % count + 1);
+        out.add("D2\nThe corridor goes back south.\n~\ndoor oak~\n1 %d %d\nO\noak door~\n",
+                v % 500 + 1, (v + count - 2) % count + 1);
         out.add("E\ntorch brackets~\nThe brackets are of black iron.\n~\nS\n");
     }
     out.add("#0\n\n");
@@ -77,7 +81,8 @@ void add_resets(text_builder& out, int rooms, int mobiles, int objects, int coun
 
 void add_shops_and_specials(text_builder& out, int mobiles) {
     out.add("#SHOPS\n");
-    for (int v = 10; v <= mobiles; v += 10) out.add("%d  5 9 0 0 0  100 100  6 22  1 * a guard\n", v);
+    for (int v = 10; v <= mobiles; v += 10)
+        out.add("%d  5 9 0 0 0  100 100  6 22  1 * a guard\n", v);
     out.add("0\n\n#SPECIALS\n");
     for (int v = 5; v <= mobiles; v += 5) out.add("M %d spec_one_spell  * a guard\n", v);
     out.add("S\n\n");
@@ -94,7 +99,8 @@ void add_room_extras(text_builder& out, int rooms) {
 }  // namespace
 
 std::string generate_area_file(int scale) {
-    const int rooms = 8000 * scale, mobiles = 4000 * scale, objects = 6000 * scale, resets = 16000 * scale;
+    const int rooms = 8000 * scale, mobiles = 4000 * scale, objects = 6000 * scale,
+              resets = 16000 * scale;
     text_builder out;
     out.add("\n#AREA { 1 50} Bench    The Generated Keep~  F 0\n\n");
     add_mobiles(out, mobiles);

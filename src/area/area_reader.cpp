@@ -1,6 +1,5 @@
 #include "area/area_reader.h"
 
-#include <cstring>
 #include <string>
 
 #include "area/area_class.h"
@@ -24,9 +23,11 @@ struct block_reader {
 
 // Compared in this order, exactly and case-sensitively; "AREA" and "$" are handled apart.
 const block_reader block_readers[] = {
-    {"HELPS", read_helps_block},       {"MOBILES", read_mobiles_block}, {"OBJECTS", read_objects_block},
-    {"ROOMS", read_rooms_block},       {"RESETS", read_resets_block},   {"SHOPS", read_shops_block},
-    {"SPECIALS", read_specials_block}, {"RSPECS", read_rspecs_block},   {"TRIGGERS", read_triggers_block},
+    {"HELPS", read_helps_block},       {"MOBILES", read_mobiles_block},
+    {"OBJECTS", read_objects_block},   {"ROOMS", read_rooms_block},
+    {"RESETS", read_resets_block},     {"SHOPS", read_shops_block},
+    {"SPECIALS", read_specials_block}, {"RSPECS", read_rspecs_block},
+    {"TRIGGERS", read_triggers_block},
 };
 
 bool is_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }

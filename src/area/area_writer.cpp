@@ -1,6 +1,5 @@
 #include "area/area_writer.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,8 +15,8 @@
 #include "resets/reset_class.h"
 #include "rooms/room_class.h"
 #include "rooms/room_specials.h"
-#include "ui/prompts.h"
 #include "ui/owned_string.h"
+#include "ui/prompts.h"
 
 namespace {
 

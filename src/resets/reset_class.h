@@ -49,5 +49,10 @@ void delete_mob_reset(reset_class* mob_reset);
 // Destroys every reset, the lists in the order mob, obj, put, door, r.
 void clear_reset_lists();
 
+// Every reset's line as the #RESETS block holds them: the door, R, object, put and
+// mobile lists in turn, each in its own order. Looks the named records up once for all
+// lines, so a large block is written in time proportional to its size.
+void write_all_resets(FILE* f);
+
 // Reads the #RESETS block after its header line, up to its "S".
 void read_resets_block(text_file* f);

@@ -3,6 +3,7 @@
 #include "objects/obj_class.h"
 #include "resets/reset_class.h"
 #include "rooms/room_class.h"
+#include "rooms/vnum_index.h"
 #include "ui/owned_string.h"
 
 namespace {
@@ -17,44 +18,77 @@ const char* comment_text(const record* found, char* record::*field) {
     return found ? text_or_empty(found->*field) : missing_record;
 }
 
-const char* mobile_name(int16_t vnum) {
-    return comment_text(find_mobile(vnum), &mob_class::short_description);
-}
+// The three record lists indexed once, for writing a whole block of resets.
+struct record_indexes {
+    vnum_index<mob_class> mobiles{mob_list};
+    vnum_index<obj_class> objects{obj_list};
+    vnum_index<room_class> rooms{room_list};
+};
 
-const char* object_name(int16_t vnum) {
-    return comment_text(find_object(vnum), &obj_class::short_description);
-}
+// The names a comment shows, looked up through the indexes when there are any and in
+// the lists otherwise; either way the first record of the vnum in list order.
+class comment_names {
+public:
+    explicit comment_names(const record_indexes* indexes) : indexes_(indexes) {}
 
-const char* room_title(int16_t vnum) { return comment_text(find_room(vnum), &room_class::title); }
+    const char* mobile(int16_t vnum) const {
+        return comment_text(indexes_ ? indexes_->mobiles.find(vnum) : find_mobile(vnum),
+                            &mob_class::short_description);
+    }
+    const char* object(int16_t vnum) const {
+        return comment_text(indexes_ ? indexes_->objects.find(vnum) : find_object(vnum),
+                            &obj_class::short_description);
+    }
+    const char* room(int16_t vnum) const {
+        return comment_text(indexes_ ? indexes_->rooms.find(vnum) : find_room(vnum),
+                            &room_class::title);
+    }
+
+private:
+    const record_indexes* indexes_;
+};
+
+void write_line(const reset_class& reset, FILE* f, const comment_names& names) {
+    const int16_t argument1 = reset.argument1;
+    const int16_t argument3 = reset.argument3;
+    std::fprintf(f, "%c 0 %i %i ", reset.type, argument1, reset.argument2);
+    switch (reset.type) {
+        case 'M':
+            std::fprintf(f, "%i  * %s -> %s\n", argument3, names.mobile(argument1),
+                         names.room(argument3));
+            break;
+        case 'O':
+            std::fprintf(f, "%i  * %s -> %s\n", argument3, names.object(argument1),
+                         names.room(argument3));
+            break;
+        case 'P':
+            std::fprintf(f, "%i  * %s -> %s\n", argument3, names.object(argument1),
+                         names.object(argument3));
+            break;
+        case 'E':
+            std::fprintf(f, "%i  * %s\n", argument3, names.object(argument1));
+            break;
+        case 'G':
+            std::fprintf(f, " * %s\n", names.object(argument1));
+            break;
+        case 'D':
+            std::fprintf(f, "%i  * %s\n", argument3, names.room(argument1));
+            break;
+        case 'R':
+            std::fprintf(f, " * %s\n", names.room(argument1));
+            break;
+    }
+}
 
 }  // namespace
 
-void reset_class::write_reset(FILE* f) const {
-    std::fprintf(f, "%c 0 %i %i ", type, argument1, argument2);
-    switch (type) {
-        case 'M':
-            std::fprintf(f, "%i  * %s -> %s\n", argument3, mobile_name(argument1),
-                         room_title(argument3));
-            break;
-        case 'O':
-            std::fprintf(f, "%i  * %s -> %s\n", argument3, object_name(argument1),
-                         room_title(argument3));
-            break;
-        case 'P':
-            std::fprintf(f, "%i  * %s -> %s\n", argument3, object_name(argument1),
-                         object_name(argument3));
-            break;
-        case 'E':
-            std::fprintf(f, "%i  * %s\n", argument3, object_name(argument1));
-            break;
-        case 'G':
-            std::fprintf(f, " * %s\n", object_name(argument1));
-            break;
-        case 'D':
-            std::fprintf(f, "%i  * %s\n", argument3, room_title(argument1));
-            break;
-        case 'R':
-            std::fprintf(f, " * %s\n", room_title(argument1));
-            break;
-    }
+void reset_class::write_reset(FILE* f) const { write_line(*this, f, comment_names(nullptr)); }
+
+void write_all_resets(FILE* f) {
+    const record_indexes indexes;
+    const comment_names names(&indexes);
+    for (const reset_class* list :
+         {door_reset_list, r_reset_list, obj_reset_list, put_reset_list, mob_reset_list})
+        for (const reset_class* reset = list; reset; reset = reset->next)
+            write_line(*reset, f, names);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "io/read_primitives.h"
+#include "rooms/vnum_index.h"
 #include "ui/owned_string.h"
 
 void room_class::write_rspec(FILE* f) const {
@@ -32,22 +33,24 @@ void read_room_lines(text_file* f, entry_reader read_entry) {
 
 // The first line for a room wins; lines for rooms not in the area are dropped.
 void read_rspecs_block(text_file* f) {
-    read_room_lines(f, [f](char) {
+    const vnum_index<room_class> rooms(room_list);  // no room comes or goes in the block
+    read_room_lines(f, [f, &rooms](char) {
         int16_t vnum = read_integer(f);
         std::string name;
         read_word(&name, f);
-        room_class* room = find_room(vnum);
+        room_class* room = rooms.find(vnum);
         if (room && !room->rspec) room->rspec = copy_string(name);
     });
 }
 
 void read_triggers_block(text_file* f) {
-    read_room_lines(f, [f](char letter) {
+    const vnum_index<room_class> rooms(room_list);
+    read_room_lines(f, [f, &rooms](char letter) {
         int16_t vnum = read_integer(f);
         int16_t direction = read_integer(f);
         std::string name;
         read_word(&name, f);
-        room_class* room = find_room(vnum);
+        room_class* room = rooms.find(vnum);
         if (room && !room->trigger)
             room->trigger = new room_trigger(name.c_str(), direction, letter);
     });

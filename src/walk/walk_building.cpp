@@ -1,7 +1,8 @@
 #include "walk/walk_building.h"
 
-#include <cctype>
 #include <strings.h>
+
+#include <cctype>
 
 #include "area/area_class.h"
 #include "platform/console.h"
@@ -143,4 +144,3 @@ void walk_rcreate(area_class& area, room_class* current) {
 void walk_mpurge(area_class&, room_class* current) { purge(mobile_purge, current); }
 
 void walk_opurge(area_class&, room_class* current) { purge(object_purge, current); }
-

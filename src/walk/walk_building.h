@@ -12,4 +12,3 @@ void walk_rcreate(area_class& area, room_class* current);
 // "mpurge" / "opurge": removes one mobile or object reset of the room, or all of them.
 void walk_mpurge(area_class& area, room_class* current);
 void walk_opurge(area_class& area, room_class* current);
-

@@ -1,7 +1,8 @@
 #include "walk/walk_look.h"
 
-#include <cstring>
 #include <strings.h>
+
+#include <cstring>
 
 #include "mobs/mob_class.h"
 #include "objects/extra_desc_class.h"
@@ -41,7 +42,7 @@ void show_exit_list(const room_class* room) {
 
 // The first extra description whose keywords hold the word, or null.
 const extra_description* find_extra_description(const extra_description* list,
-                                               const std::string& word) {
+                                                const std::string& word) {
     for (; list; list = list->next)
         if (matches_keywords(word, list->keywords)) return list;
     return nullptr;
@@ -113,8 +114,8 @@ void show_equipment(const reset_class* mob_reset, const char* name) {
 
 void look_at_mobile(const reset_class* mob_reset) {
     const mob_class* mob = find_mobile(mob_reset->argument1);
-    stdout_printf("%s\n", mob->look_description ? mob->look_description
-                                                : "*No Mob Look Description*");
+    stdout_printf("%s\n",
+                  mob->look_description ? mob->look_description : "*No Mob Look Description*");
     print_capitalised(mobile_name(mob));
     stdout_write(" is in perfect health.\n");
     show_equipment(mob_reset, mobile_name(mob));
@@ -127,13 +128,14 @@ bool look_at_floor_object(const room_class* room, const std::string& word, int16
         if (r->type != 'O' || r->argument3 != room->vnum) continue;
         const obj_class* obj = find_object(r->argument1);
         if (!obj) continue;
-        if (const extra_description* extra = find_extra_description(obj->extra_descriptions, word)) {
+        if (const extra_description* extra =
+                find_extra_description(obj->extra_descriptions, word)) {
             show_extra_description(extra);
             return true;
         }
         if (!matches_keywords(word, obj->names) || --count != 0) continue;
-        stdout_printf("%s\n", obj->long_description ? obj->long_description
-                                                    : "*No Long Description*");
+        stdout_printf("%s\n",
+                      obj->long_description ? obj->long_description : "*No Long Description*");
         return true;
     }
     return false;
@@ -145,7 +147,8 @@ void look_at_thing(const room_class* room, numbered_word thing) {
         return;
     }
     if (look_at_floor_object(room, thing.word, thing.count)) return;
-    if (const extra_description* extra = find_extra_description(room->extra_descriptions, thing.word)) {
+    if (const extra_description* extra =
+            find_extra_description(room->extra_descriptions, thing.word)) {
         show_extra_description(extra);
         return;
     }

@@ -28,32 +28,64 @@ bool have_a_room(area_class& area) {
 // Runs one command; returns false for "quit".
 bool run_command(walk_command command, area_class& area, room_class*& current) {
     switch (command) {
-    case command_down: current = walk_move(area, current, 5); break;
-    case command_east: current = walk_move(area, current, 1); break;
-    case command_north: current = walk_move(area, current, 0); break;
-    case command_south: current = walk_move(area, current, 2); break;
-    case command_up: current = walk_move(area, current, 4); break;
-    case command_west: current = walk_move(area, current, 3); break;
-    case command_goto: current = walk_goto(area, current); break;
-    case command_look: current = walk_look(area, current); break;
-    case command_help: walk_help(area, current); break;
-    case command_kill: walk_kill(area, current); break;
-    case command_poke: walk_poke(area, current); break;
-    case command_rcreate: walk_rcreate(area, current); break;
-    case command_mpurge: walk_mpurge(area, current); break;
-    case command_opurge: walk_opurge(area, current); break;
-    case command_medit:
-    case command_mload:
-    case command_oedit:
-    case command_oload:
-    case command_redit:
-        // These open the record and reset editors, which come later; until then the
-        // words are known and do nothing.
-        break;
-    case command_quit: return false;
-    case unknown_command: stdout_write("Huh?\n"); break;
-    case no_command:
-    case walk_command_count: break;
+        case command_down:
+            current = walk_move(area, current, 5);
+            break;
+        case command_east:
+            current = walk_move(area, current, 1);
+            break;
+        case command_north:
+            current = walk_move(area, current, 0);
+            break;
+        case command_south:
+            current = walk_move(area, current, 2);
+            break;
+        case command_up:
+            current = walk_move(area, current, 4);
+            break;
+        case command_west:
+            current = walk_move(area, current, 3);
+            break;
+        case command_goto:
+            current = walk_goto(area, current);
+            break;
+        case command_look:
+            current = walk_look(area, current);
+            break;
+        case command_help:
+            walk_help(area, current);
+            break;
+        case command_kill:
+            walk_kill(area, current);
+            break;
+        case command_poke:
+            walk_poke(area, current);
+            break;
+        case command_rcreate:
+            walk_rcreate(area, current);
+            break;
+        case command_mpurge:
+            walk_mpurge(area, current);
+            break;
+        case command_opurge:
+            walk_opurge(area, current);
+            break;
+        case command_medit:
+        case command_mload:
+        case command_oedit:
+        case command_oload:
+        case command_redit:
+            // These open the record and reset editors, which come later; until then the
+            // words are known and do nothing.
+            break;
+        case command_quit:
+            return false;
+        case unknown_command:
+            stdout_write("Huh?\n");
+            break;
+        case no_command:
+        case walk_command_count:
+            break;
     }
     return true;
 }

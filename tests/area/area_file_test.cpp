@@ -18,13 +18,14 @@ std::string fixture(const std::string& name) {
     text_file* file = text_file::open(source_path("tests/area/fixtures/" + name));
     if (!file) throw std::runtime_error("missing fixture " + name);
     std::string bytes;
-    for (int c = file->get(); c != text_file::end_of_file; c = file->get()) bytes += static_cast<char>(c);
+    for (int c = file->get(); c != text_file::end_of_file; c = file->get())
+        bytes += static_cast<char>(c);
     delete file;
     return bytes;
 }
 
 class area_file : public ::testing::Test {
-protected:
+   protected:
     std::string save() {
         EXPECT_TRUE(write_area_file(area, "OUT.ARE"));
         return folder.read_file("OUT.ARE");
@@ -171,8 +172,19 @@ TEST_F(area_file, area_number_counts_at_most_ten_hundreds_and_a_tie_goes_to_the_
         {"negative vnums truncate toward zero", {{'R', -50}, {'R', 50}, {'R', 150}}, 0},
         {"negative hundreds", {{'R', -250}, {'R', -299}, {'R', 250}}, -2},
         {"an eleventh hundred is not counted",
-         {{'M', 5}, {'M', 105}, {'M', 205}, {'M', 305}, {'M', 405}, {'M', 505}, {'M', 605},
-          {'M', 705}, {'M', 805}, {'M', 905}, {'O', 1005}, {'O', 1006}, {'O', 1007}},
+         {{'M', 5},
+          {'M', 105},
+          {'M', 205},
+          {'M', 305},
+          {'M', 405},
+          {'M', 505},
+          {'M', 605},
+          {'M', 705},
+          {'M', 805},
+          {'M', 905},
+          {'O', 1005},
+          {'O', 1006},
+          {'O', 1007}},
          9},
     };
     for (const auto& c : cases) {

@@ -47,7 +47,9 @@ TEST(read_area_header, takes_levels_author_name_and_flags_from_the_rest_of_the_l
         {" { 5 9 x} Wren Keep~", {5, 9, "x}", "Wren Keep", 3}, 255},
         {" } Wren Keep~", {7, 9, "Wren", "Keep", 3}, 255},
         {" {70000 5} Wren Keep~", {4464, 5, "Wren", "Keep", 3}, 255},
-        {" { 1 50}  Wren  \n  Keep  of\nthe  Old~ F -4", {1, 50, "Wren", "Keep  of\nthe  Old", -4}, 255},
+        {" { 1 50}  Wren  \n  Keep  of\nthe  Old~ F -4",
+         {1, 50, "Wren", "Keep  of\nthe  Old", -4},
+         255},
         {" ~\n\n#MOBILES", {7, 9, "", "", 3}, '#'},
     };
     for (const auto& c : cases) {

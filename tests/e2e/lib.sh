@@ -4,6 +4,7 @@
 # run_all.sh exports. Works without a terminal and without standard input.
 
 set -u
+unset TMUX  # a private server of our own, even when run from inside tmux
 export LC_ALL=C.UTF-8  # so that ${line:i:1} counts characters, not bytes
 
 E2E_SESSION=zw
@@ -49,7 +50,9 @@ e2e_setup() {
 # Starts the program in the pane's shell; its exit status lands in the file "status".
 start_program() {
     rm -f "$E2E_DIR/status"
+    # E2E_TERM picks the terminal type the program sees (tmux's own default otherwise).
     cat >"$E2E_DIR/run.sh" <<RUN
+${E2E_TERM:+export TERM=$E2E_TERM}
 "$ZW_BINARY"
 echo "exit=\$?" > status
 RUN

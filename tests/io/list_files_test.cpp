@@ -8,30 +8,29 @@
 #include "platform/memory_console.h"
 #include "support/parse_error_catcher.h"
 #include "support/screen_text.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-class list_check : public temp_folder {
+class list_check : public ::testing::Test {
    protected:
     void SetUp() override {
-        temp_folder::SetUp();
         stdout_set_recorder(&output_);
     }
     void TearDown() override {
         stdout_set_recorder(nullptr);
         list_check_phase = -1;
-        temp_folder::TearDown();
     }
     // The report of one file checked in a phase.
     std::string check(int16_t phase, const std::string& bytes) {
-        write_file("TEST.LST", bytes);
+        folder_.write_file("TEST.LST", bytes);
         output_.clear();
         list_check_phase = phase;
         check_list_file("TEST.LST");
         return output_;
     }
 
+    temp_folder folder_;
     memory_console con_;
     parse_error_catcher catcher_;
     std::string output_;
@@ -80,7 +79,7 @@ TEST_F(list_check, a_missing_file_is_reported_with_a_pause) {
 }
 
 TEST_F(list_check, names_are_found_regardless_of_case) {
-    write_file("actions.lst", "Sentinel~ 2\nEND~\n");
+    folder_.write_file("actions.lst", "Sentinel~ 2\nEND~\n");
     list_check_phase = 0;
     check_list_file("ACTIONS.LST");
     EXPECT_EQ(output_, "Checking file: ACTIONS.LST\n");
@@ -149,7 +148,7 @@ TEST_F(list_check, arbitrary_bytes_never_hang_or_crash_the_check) {
 TEST_F(list_check, arbitrary_bytes_never_hang_or_crash_a_lookup) {
     for (const std::string& bytes : nasty_files) {
         SCOPED_TRACE(bytes.substr(0, 40));
-        write_file("TEST.LST", bytes);
+        folder_.write_file("TEST.LST", bytes);
         std::string name = "not looked up";
         try {
             name = lookup_value_name(3, "TEST.LST");
@@ -167,14 +166,14 @@ TEST_F(list_check, arbitrary_bytes_never_hang_or_crash_a_lookup) {
     }
 }
 
-class name_lookup : public temp_folder {
+class name_lookup : public ::testing::Test {
    protected:
     void SetUp() override {
-        temp_folder::SetUp();
-        write_file("DOORS.LST",
+        folder_.write_file("DOORS.LST",
                    "None~ 0\nDoor~ 1\nHidden Door~ 2|1\nWrong Sign~ -4\nEND~\nAfter End~ 7\n");
-        write_file("RFLAGS.LST", "Dark~ 1\nNo Mobiles~ 4\nDark and Safe~ 1|1024\nEND~\n");
+        folder_.write_file("RFLAGS.LST", "Dark~ 1\nNo Mobiles~ 4\nDark and Safe~ 1|1024\nEND~\n");
     }
+    temp_folder folder_;
     memory_console con_;
     parse_error_catcher catcher_;
 };
@@ -210,12 +209,12 @@ TEST_F(name_lookup, only_the_exact_bits_of_an_entry_give_its_name) {
 
 TEST_F(name_lookup, names_are_cut_to_79_characters) {
     std::string long_name(120, 'n');
-    write_file("LONG.LST", long_name + "~ 3\nEND~\n");
+    folder_.write_file("LONG.LST", long_name + "~ 3\nEND~\n");
     EXPECT_EQ(lookup_value_name(3, "LONG.LST"), long_name.substr(0, 79));
 }
 
 TEST_F(name_lookup, a_list_without_its_end_marker_gives_unknown) {
-    write_file("OPEN.LST", "Door~ 1\n");
+    folder_.write_file("OPEN.LST", "Door~ 1\n");
     EXPECT_EQ(lookup_value_name(9, "OPEN.LST"), "(Unknown)");
     EXPECT_EQ(lookup_flags_name(9, "OPEN.LST"), "(Unknown)");
 }

@@ -7,11 +7,14 @@
 namespace {
 
 // An area with mobile 100 "a guard", objects 200 "a sword" and 201 "a chest", object
-// 202 without a short description, and room 300 "Gatehouse".
+// 202 without a short description, and room 300 "Gatehouse". Object 200 and room 300
+// also have older twins further down their lists, which comments must not name.
 class reset_block : public area_records_test {
 protected:
     void SetUp() override {
         area_records_test::SetUp();
+        (new obj_class(int16_t{200}))->short_description = copy_string("a rusty sword");
+        (new room_class(int16_t{300}))->title = copy_string("Old gatehouse");
         (new mob_class(int16_t{100}))->short_description = copy_string("a guard");
         (new obj_class(int16_t{200}))->short_description = copy_string("a sword");
         (new obj_class(int16_t{201}))->short_description = copy_string("a chest");
@@ -19,7 +22,7 @@ protected:
         (new room_class(int16_t{300}))->title = copy_string("Gatehouse");
     }
 
-    // The block as saving writes it: door, R, object, put, then mobile resets.
+    // Every reset written on its own: door, R, object, put, then mobile resets.
     static std::string resets_written() {
         return written_text([](FILE* f) {
             for (reset_class* list :
@@ -82,7 +85,9 @@ TEST_F(reset_block, SavingGroupsTheResetsByListKeepingFileOrderAndGroups) {
               "R 0 300 2\n"
               "D 0 300 1 2\n"
               "S\n");
-    EXPECT_EQ(resets_written(),
+    const std::string block = written_text(write_all_resets);
+    EXPECT_EQ(block, resets_written());
+    EXPECT_EQ(block,
               "D 0 300 0 1  * Gatehouse\n"
               "D 0 300 1 2  * Gatehouse\n"
               "R 0 300 2  * Gatehouse\n"

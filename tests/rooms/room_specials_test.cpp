@@ -59,6 +59,17 @@ TEST_F(room_specials, FirstLineForARoomWinsAndUnknownRoomsAreDropped) {
     EXPECT_EQ(f.get(), '\n');  // the rest of the "S" line is the block loop's
 }
 
+TEST_F(room_specials, SharedVnumServesOnlyTheRoomNearestTheHead) {
+    room_class* newer = new room_class(int16_t{10});
+    read_text(read_rspecs_block, "D 10 rspec_a\nD 10 rspec_b\nS\n");
+    read_text(read_triggers_block, "P 10 1 trig_a\nP 10 2 trig_b\nS\n");
+    EXPECT_STREQ(newer->rspec, "rspec_a");
+    ASSERT_NE(newer->trigger, nullptr);
+    EXPECT_STREQ(newer->trigger->name, "trig_a");
+    EXPECT_EQ(hall->rspec, nullptr);
+    EXPECT_EQ(hall->trigger, nullptr);
+}
+
 TEST_F(room_specials, TriggersKeepLetterDirectionAndFirstWordOfTheName) {
     read_text(read_triggers_block,
               "P 10 4 trap_door  * Hall\n"

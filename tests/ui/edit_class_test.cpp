@@ -31,8 +31,16 @@ void repeat_extended(memory_console& con, int scan_code, int times) {
     for (int i = 0; i < times; ++i) con.extended(scan_code);
 }
 
+struct edit_case {
+    const char* name;
+    std::string given;
+    int max_lines;
+    script keys;
+    std::string expected;
+};
+
 class edit_text_test : public ::testing::Test {
-   protected:
+protected:
     // Queues the keys, then Esc, and returns what edit_text gives back.
     std::string edit(const std::string& given, int max_lines, const script& keys) {
         keys(con);
@@ -54,24 +62,15 @@ class edit_text_test : public ::testing::Test {
         std::free(result);
     }
 
+    void check(const std::vector<edit_case>& cases) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            EXPECT_EQ(edit(c.given, c.max_lines, c.keys), c.expected);
+        }
+    }
+
     memory_console con;
 };
-
-struct edit_case {
-    const char* name;
-    std::string given;
-    int max_lines;
-    script keys;
-    std::string expected;
-};
-
-void check_cases(const std::vector<edit_case>& cases,
-                 const std::function<std::string(const edit_case&)>& run) {
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(run(c), c.expected);
-    }
-}
 
 // Where the cursor is after a key sequence is shown by typing "#" there.
 TEST_F(edit_text_test, cursor_moves_across_lines) {
@@ -146,7 +145,7 @@ TEST_F(edit_text_test, cursor_moves_across_lines) {
          },
          "abc\n$def#"},
     };
-    check_cases(cases, [this](const edit_case& c) { return edit(c.given, c.max_lines, c.keys); });
+    check(cases);
 }
 
 TEST_F(edit_text_test, deleting_keys) {
@@ -180,7 +179,7 @@ TEST_F(edit_text_test, deleting_keys) {
          },
          "ac"},
     };
-    check_cases(cases, [this](const edit_case& c) { return edit(c.given, c.max_lines, c.keys); });
+    check(cases);
 }
 
 TEST_F(edit_text_test, only_printable_ascii_other_than_tilde_is_typed) {
@@ -237,7 +236,7 @@ TEST_F(edit_text_test, a_line_reaching_80_characters_is_broken) {
          },
          std::string(75, 'a') + "#xyz\nwvu"},
     };
-    check_cases(cases, [this](const edit_case& c) { return edit(c.given, c.max_lines, c.keys); });
+    check(cases);
 }
 
 TEST_F(edit_text_test, a_one_line_field_returns_one_line) {
@@ -258,7 +257,7 @@ TEST_F(edit_text_test, a_one_line_field_returns_one_line) {
          },
          std::string(100, 'n')},
     };
-    check_cases(cases, [this](const edit_case& c) { return edit(c.given, c.max_lines, c.keys); });
+    check(cases);
 }
 
 TEST_F(edit_text_test, enter_works_while_fewer_than_99_line_feeds) {
@@ -484,7 +483,7 @@ TEST_F(edit_text_test, a_text_longer_than_can_be_typed_is_never_cut) {
          },
          given.substr(1, given.size() - 2)},
     };
-    check_cases(cases, [this](const edit_case& c) { return edit(c.given, c.max_lines, c.keys); });
+    check(cases);
 }
 
 TEST_F(edit_text_test, a_full_text_refuses_characters_and_loses_none_when_a_line_breaks) {

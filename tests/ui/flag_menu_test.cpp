@@ -39,7 +39,7 @@ struct flag_list {
 };
 
 class flag_menu_test : public ::testing::Test {
-   protected:
+protected:
     void make(int count, const std::set<int>& marked) {
         list.reset(new flag_list(count, marked));
         window.reset(new flag_menu(list->text_chars.data(), &list->marks[0], left, top, right,

@@ -55,10 +55,14 @@ TEST(matches_keywords, matches_whole_words_of_the_lower_cased_list_as_typed) {
         const char* keywords;
         bool matches;
     } cases[] = {
-        {"guard", "guard soldier", true},   {"soldier", "guard soldier", true},
-        {"guard", "GUARD Soldier", true},   {"Guard", "guard soldier", false},
-        {"gua", "guard soldier", false},    {"guard soldier", "guard soldier", true},
-        {"ard", "guard", false},            {"guard", nullptr, false},
+        {"guard", "guard soldier", true},
+        {"soldier", "guard soldier", true},
+        {"guard", "GUARD Soldier", true},
+        {"Guard", "guard soldier", false},
+        {"gua", "guard soldier", false},
+        {"guard soldier", "guard soldier", true},
+        {"ard", "guard", false},
+        {"guard", nullptr, false},
         {"guard", "", false},
     };
     for (const case_t& c : cases) {
@@ -72,9 +76,9 @@ TEST(direction_from_word, knows_the_six_directions_exactly_as_written) {
         const char* word;
         int direction;
     } cases[] = {
-        {"n", 0}, {"north", 0}, {"e", 1}, {"east", 1}, {"s", 2},      {"south", 2},
-        {"w", 3}, {"west", 3},  {"u", 4}, {"up", 4},   {"d", 5},      {"down", 5},
-        {"N", -1}, {"North", -1}, {"nor", -1}, {"", -1}, {"north ", -1},
+        {"n", 0},  {"north", 0},  {"e", 1},    {"east", 1}, {"s", 2},       {"south", 2},
+        {"w", 3},  {"west", 3},   {"u", 4},    {"up", 4},   {"d", 5},       {"down", 5},
+        {"N", -1}, {"North", -1}, {"nor", -1}, {"", -1},    {"north ", -1},
     };
     for (const case_t& c : cases) {
         SCOPED_TRACE(c.word);

@@ -160,7 +160,8 @@ TEST_F(command_loop_test, no_rooms_asks_to_create_one) {
         clear_room_list();
         con.key(c.key);
         if (c.created) {
-            EXPECT_EQ(walk({}).at(0), " [700] A Room <city>\n[Exits: none]\nYou see an empty room.\n");
+            EXPECT_EQ(walk({}).at(0),
+                      " [700] A Room <city>\n[Exits: none]\nYou see an empty room.\n");
             ASSERT_NE(room_list, nullptr);
             EXPECT_EQ(room_list->next, nullptr);
         } else {

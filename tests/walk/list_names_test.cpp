@@ -8,7 +8,7 @@
 namespace {
 
 class list_names_test : public walk_test {
-protected:
+   protected:
     template <typename print>
     std::string written(print write) {
         std::string text;
@@ -33,10 +33,12 @@ TEST_F(list_names_test, flag_names_in_both_forms) {
     };
     for (const case_t& c : cases) {
         SCOPED_TRACE(c.flags);
-        EXPECT_EQ(written([&] { print_flag_names(c.flags, "ACTIONS.LST", flag_names_form::bracketed); }),
-                  c.bracketed);
-        EXPECT_EQ(written([&] { print_flag_names(c.flags, "actions.lst", flag_names_form::sentence); }),
-                  c.sentence);
+        EXPECT_EQ(
+            written([&] { print_flag_names(c.flags, "ACTIONS.LST", flag_names_form::bracketed); }),
+            c.bracketed);
+        EXPECT_EQ(
+            written([&] { print_flag_names(c.flags, "actions.lst", flag_names_form::sentence); }),
+            c.sentence);
     }
 }
 
@@ -59,10 +61,12 @@ TEST_F(list_names_test, value_names_in_both_forms) {
     };
     for (const case_t& c : cases) {
         SCOPED_TRACE(c.value);
-        EXPECT_EQ(written([&] { print_value_name(c.value, "sectors.lst", value_name_form::bracketed); }),
-                  c.bracketed);
-        EXPECT_EQ(written([&] { print_value_name(c.value, "SECTORS.LST", value_name_form::plain); }),
-                  c.plain);
+        EXPECT_EQ(
+            written([&] { print_value_name(c.value, "sectors.lst", value_name_form::bracketed); }),
+            c.bracketed);
+        EXPECT_EQ(
+            written([&] { print_value_name(c.value, "SECTORS.LST", value_name_form::plain); }),
+            c.plain);
     }
 }
 

@@ -98,7 +98,8 @@ TEST_F(look_test, container_flags_are_named_bit_by_bit) {
         SCOPED_TRACE(c.flags);
         find_object(3000)->values[1] = c.flags;
         std::string text = answer("look in bag");
-        EXPECT_EQ(text.substr(0, text.find('\n')), std::string("A leather bag contains: ") + c.named);
+        EXPECT_EQ(text.substr(0, text.find('\n')),
+                  std::string("A leather bag contains: ") + c.named);
     }
 }
 

@@ -13,11 +13,10 @@ using move_test = walk_test;
 TEST_F(move_test, moving_reports_doors_and_triggers) {
     std::vector<std::string> answers = walk({"north", "s", "e", "w"});
     // A closed door and a preventing trigger are reported and do not stop the move.
-    EXPECT_EQ(answers[1],
-              std::string("* You just passed through a door of type Plain Door.\n"
-                          "* It had been reset to Closed.\n"
-                          "* TRIGGER - trap_north(Prevent)\n") +
-                  north_room_display);
+    EXPECT_EQ(answers[1], std::string("* You just passed through a door of type Plain Door.\n"
+                                      "* It had been reset to Closed.\n"
+                                      "* TRIGGER - trap_north(Prevent)\n") +
+                              north_room_display);
     // A door type the list lacks, and a door state above 1.
     EXPECT_EQ(answers[2], std::string("* You just passed through a door of type unknown.\n"
                                       "* It had been reset to Locked.\n") +

@@ -88,10 +88,12 @@ TEST_F(poke_kill_test, pronoun_animal_and_wear_lines) {
         const char* animal_line;
     } cases[] = {
         {0, 1, 1, "You poke it in the ribs.\n", "I'm an animal, and I can't wear equipment'.\n"},
-        {1, 0, 1, "You poke him in the ribs.\n", "I'm not an animal, and I can't wear equipment'.\n"},
+        {1, 0, 1, "You poke him in the ribs.\n",
+         "I'm not an animal, and I can't wear equipment'.\n"},
         {2, 1, 0, "You poke her in the ribs.\n", "I'm an animal, and I can wear equipment'.\n"},
         {7, 2, 2, "You poke her in the ribs.\n", "I'm not an animal, and I can wear equipment'.\n"},
-        {-1, 0, 0, "You poke her in the ribs.\n", "I'm not an animal, and I can wear equipment'.\n"},
+        {-1, 0, 0, "You poke her in the ribs.\n",
+         "I'm not an animal, and I can wear equipment'.\n"},
     };
     for (const case_t& c : cases) {
         SCOPED_TRACE(c.sex);

@@ -11,7 +11,7 @@
 #include "platform/memory_console.h"
 
 class walk_test : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -31,7 +31,7 @@ protected:
     area_class area;
     std::string transcript;
 
-private:
+   private:
     std::string previous_folder_;
     std::string scratch_folder_;
 };
