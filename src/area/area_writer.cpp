@@ -120,6 +120,11 @@ bool write_area_file(area_class& area, const char* file_name) {
         return false;
     }
     std::string target = resolve_file_name(file_name);
+    // Replacing by rename would pass over a read-only file, which opening it would refuse.
+    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) {
+        message_box(open_failed_message);
+        return false;
+    }
     std::string temporary = folder_of(target) + "/." + base_name_of(target) + ".XXXXXX";
     int fd = ::mkstemp(&temporary[0]);
     if (fd < 0) {

@@ -13,7 +13,7 @@ public:
     explicit vnum_index(record* head) : first_(slot_count, nullptr) {
         for (record* item = head; item; item = item->next) {
             record*& slot = first_[slot_of(item->vnum)];
-            slot = item;
+            if (!slot) slot = item;
         }
     }
 
