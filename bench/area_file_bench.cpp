@@ -1,6 +1,8 @@
 // Reads, sorts and writes generated areas of 1, 2 and 4 times the base size and prints,
 // per size, the bytes, the time of each phase, the throughput and the peak memory. Each
-// size runs in a child process of its own so that its peak memory is its own.
+// size runs in a child process of its own so that its peak memory is its own. Build and run:
+//   cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZW_BENCHMARKS=ON
+//   cmake --build build-bench --target area_file_bench && build-bench/bench/area_file_bench
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>

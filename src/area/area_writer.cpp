@@ -23,10 +23,6 @@ namespace {
 const char open_failed_message[] = "\n File Couldn't be Opened.  Not Saved.";
 const char write_failed_message[] = "\n File Couldn't be Written.  Not Saved.";
 
-void write_resets(const reset_class* list, FILE* out) {
-    for (const reset_class* reset = list; reset; reset = reset->next) reset->write_reset(out);
-}
-
 }  // namespace
 
 void write_area_blocks(area_class& area, FILE* out) {
@@ -44,11 +40,7 @@ void write_area_blocks(area_class& area, FILE* out) {
     std::fputs("#0\n\n\n#ROOMS\n", out);
     for (room_class* room = room_list; room; room = room->next) room->write_room(out);
     std::fputs("#0\n\n\n#RESETS\n", out);
-    write_resets(door_reset_list, out);
-    write_resets(r_reset_list, out);
-    write_resets(obj_reset_list, out);
-    write_resets(put_reset_list, out);
-    write_resets(mob_reset_list, out);
+    write_all_resets(out);
     std::fputs("S\n\n\n#SHOPS\n", out);
     for (mob_class* mob = mob_list; mob; mob = mob->next)
         if (mob->shop) mob->write_shop(out);
@@ -96,6 +88,11 @@ bool write_and_close(area_class& area, FILE* out) {
     return std::fclose(out) == 0 && written;
 }
 
+bool report_failure(const char* message) {
+    message_box(message);
+    return false;
+}
+
 }  // namespace
 
 void write_area_header(area_class& area, FILE* out) {
@@ -115,33 +112,28 @@ void write_area_header(area_class& area, FILE* out) {
 }
 
 bool write_area_file(area_class& area, const char* file_name) {
-    if (!file_name) {
-        message_box(open_failed_message);
-        return false;
-    }
+    if (!file_name) return report_failure(open_failed_message);
     std::string target = resolve_file_name(file_name);
-    // Replacing by rename would pass over a read-only file, which opening it would refuse.
-    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) {
-        message_box(open_failed_message);
-        return false;
+    // Saving through a symbolic link replaces the file it names, as writing into it did.
+    if (char* real = ::realpath(target.c_str(), nullptr)) {
+        target = real;
+        std::free(real);
     }
+    // Replacing by rename would pass over a read-only file, which opening it would refuse.
+    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
+        return report_failure(open_failed_message);
     std::string temporary = folder_of(target) + "/." + base_name_of(target) + ".XXXXXX";
     int fd = ::mkstemp(&temporary[0]);
-    if (fd < 0) {
-        message_box(open_failed_message);
-        return false;
-    }
+    if (fd < 0) return report_failure(open_failed_message);
     FILE* out = ::fchmod(fd, mode_for(target)) == 0 ? ::fdopen(fd, "w") : nullptr;
     if (!out) {
         ::close(fd);
         ::unlink(temporary.c_str());
-        message_box(open_failed_message);
-        return false;
+        return report_failure(open_failed_message);
     }
     if (!write_and_close(area, out) || std::rename(temporary.c_str(), target.c_str()) != 0) {
         ::unlink(temporary.c_str());
-        message_box(write_failed_message);
-        return false;
+        return report_failure(write_failed_message);
     }
     return true;
 }

@@ -17,45 +17,54 @@ bool is_parameter_or_intermediate(unsigned char b) { return b >= 0x20 && b <= 0x
 // letter alone names it, so modifiers reduce to the plain key. -1: not a key.
 int letter_key(unsigned char final_byte) {
     switch (final_byte) {
-    case 'A': return extended_key(scan_up);
-    case 'B': return extended_key(scan_down);
-    case 'C': return extended_key(scan_right);
-    case 'D': return extended_key(scan_left);
-    case 'H': return extended_key(scan_home);
-    case 'F': return extended_key(scan_end);
-    case 'E':  // keypad 5 without Num Lock
-    case 'P':  // F1-F4
-    case 'Q':
-    case 'R':
-    case 'S':
-    case 'Z':  // Shift-Tab
-        return extended_key(scan_other);
-    default:
-        return -1;
+        case 'A':
+            return extended_key(scan_up);
+        case 'B':
+            return extended_key(scan_down);
+        case 'C':
+            return extended_key(scan_right);
+        case 'D':
+            return extended_key(scan_left);
+        case 'H':
+            return extended_key(scan_home);
+        case 'F':
+            return extended_key(scan_end);
+        case 'E':  // keypad 5 without Num Lock
+        case 'P':  // F1-F4
+        case 'Q':
+        case 'R':
+        case 'S':
+        case 'Z':  // Shift-Tab
+            return extended_key(scan_other);
+        default:
+            return -1;
     }
 }
 
 // The key of ESC [ n ~ (VT220 style, also with modifiers: ESC [ 3 ; 5 ~). -1: not a key.
 int tilde_key(int number) {
     switch (number) {
-    case 1:  // VT220, tmux, screen
-    case 7:  // rxvt
-        return extended_key(scan_home);
-    case 4:  // VT220, tmux, screen
-    case 8:  // rxvt
-        return extended_key(scan_end);
-    case 3: return extended_key(scan_delete);
-    case 5: return extended_key(scan_page_up);
-    case 6: return extended_key(scan_page_down);
-    case 2:  // Insert
-        return extended_key(scan_other);
-    default:
-        // F1-F20 in their VT220 numbering.
-        if ((number >= 11 && number <= 15) || (number >= 17 && number <= 21) ||
-            (number >= 23 && number <= 26) || number == 28 || number == 29 ||
-            (number >= 31 && number <= 34))
+        case 1:  // VT220, tmux, screen
+        case 7:  // rxvt
+            return extended_key(scan_home);
+        case 4:  // VT220, tmux, screen
+        case 8:  // rxvt
+            return extended_key(scan_end);
+        case 3:
+            return extended_key(scan_delete);
+        case 5:
+            return extended_key(scan_page_up);
+        case 6:
+            return extended_key(scan_page_down);
+        case 2:  // Insert
             return extended_key(scan_other);
-        return -1;
+        default:
+            // F1-F20 in their VT220 numbering.
+            if ((number >= 11 && number <= 15) || (number >= 17 && number <= 21) ||
+                (number >= 23 && number <= 26) || number == 28 || number == 29 ||
+                (number >= 31 && number <= 34))
+                return extended_key(scan_other);
+            return -1;
     }
 }
 

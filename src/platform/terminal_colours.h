@@ -6,8 +6,8 @@ enum class colour_depth { none, eight, sixteen };
 struct terminal_style {
     int foreground;  // ANSI colour number: 0-15 with sixteen colours, 0-7 otherwise
     int background;
-    bool bold;       // stands in for a bright foreground the terminal cannot show
-    bool blank;      // foreground equals background on a terminal without colours
+    bool bold;   // stands in for a bright foreground the terminal cannot show
+    bool blank;  // foreground equals background on a terminal without colours
 };
 
 // DOS numbers its colours blue-green-red from the low bit, ANSI red-green-blue; bit 3

@@ -70,7 +70,8 @@ void choose_locale() {
     std::setlocale(LC_ALL, "");
     const char* ctype = std::setlocale(LC_CTYPE, nullptr);
     bool unset = !ctype || std::strcmp(ctype, "C") == 0 || std::strcmp(ctype, "POSIX") == 0;
-    if (unset && std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+    if (unset && std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0)
+        std::setlocale(LC_CTYPE, "C.UTF-8");
     std::setlocale(LC_NUMERIC, "C");
 }
 
@@ -92,32 +93,31 @@ std::string terminfo_string(const char* capability) {
     return result;
 }
 
+// Colour pair numbers: foreground + background x the number of colours. Pair 0 cannot
+// be defined, so it is made black on black through the default colours; terminals with
+// 8 colours often have exactly 64 pairs.
+int colour_count(colour_depth depth) { return depth == colour_depth::sixteen ? 16 : 8; }
+
 colour_depth set_up_colours() {
     if (!has_colors() || start_color() == ERR) return colour_depth::none;
     colour_depth depth;
-    int background_count;
-    if (COLORS >= 16 && COLOR_PAIRS > 16 * 16) {
+    if (COLORS >= 16 && COLOR_PAIRS >= 16 * 16)
         depth = colour_depth::sixteen;
-        background_count = 16;
-    } else if (COLORS >= 8 && COLOR_PAIRS > 8 * 8) {
+    else if (COLORS >= 8 && COLOR_PAIRS >= 8 * 8)
         depth = colour_depth::eight;
-        background_count = 8;
-    } else {
+    else
         return colour_depth::none;
-    }
-    for (int bg = 0; bg < background_count; ++bg)
-        for (int fg = 0; fg < background_count; ++fg)
-            init_pair((short)(1 + fg + bg * background_count), (short)fg, (short)bg);
+    assume_default_colors(COLOR_BLACK, COLOR_BLACK);
+    int count = colour_count(depth);
+    for (int bg = 0; bg < count; ++bg)
+        for (int fg = 0; fg < count; ++fg)
+            if (fg + bg > 0) init_pair((short)(fg + bg * count), (short)fg, (short)bg);
     return depth;
 }
 
 short colour_pair(const terminal_style& style) {
-    switch (active->depth) {
-    case colour_depth::sixteen: return (short)(1 + style.foreground + style.background * 16);
-    case colour_depth::eight: return (short)(1 + style.foreground + style.background * 8);
-    case colour_depth::none: break;
-    }
-    return 0;
+    if (active->depth == colour_depth::none) return 0;
+    return (short)(style.foreground + style.background * colour_count(active->depth));
 }
 
 bool terminal_too_small() { return LINES < screen_height || COLS < screen_width; }
@@ -134,15 +134,28 @@ void draw_cell(int index, const screen_cell& cell) {
 
 void draw_size_notice() {
     erase();
+    // Light grey on black, also where the default colours are black on black.
+    attrset(COLOR_PAIR(colour_pair(terminal_style_of(7, active->depth))));
     char notice[160];
     std::snprintf(notice, sizeof notice,
                   "This terminal is %d x %d. zonewright needs at least %d x %d: "
                   "please make it larger.",
                   COLS, LINES, screen_width, screen_height);
-    int length = (int)std::strlen(notice);
+    // Broken into lines at blanks where it can be.
     int width = COLS > 0 ? COLS : 1;
-    for (int row = 0; row * width < length && row < LINES; ++row)
-        mvaddnstr(row, 0, notice + row * width, width);
+    const char* rest = notice;
+    for (int row = 0; *rest && row < LINES; ++row) {
+        int take = (int)std::strlen(rest);
+        if (take > width) {
+            take = width;
+            while (take > 0 && rest[take] != ' ') --take;
+            if (take == 0) take = width;
+        }
+        mvaddnstr(row, 0, rest, take);
+        rest += take;
+        while (*rest == ' ') ++rest;
+    }
+    attrset(A_NORMAL);
     curs_set(0);
     active->terminal_cursor = 0;
     refresh();
@@ -271,11 +284,7 @@ void terminal_console::present(const screen_cell* cells, int cursor_column, int 
 int terminal_console::read_key() {
     while (!active->ended) {
         int key;
-        if (active->keys.take_key(&key)) {
-            // Keys pressed while the screen cannot be seen would act blind.
-            if (terminal_too_small()) continue;
-            return key;
-        }
+        if (active->keys.take_key(&key)) return key;
         pollfd waits[2] = {{STDIN_FILENO, POLLIN, 0}, {active->resize_pipe[0], POLLIN, 0}};
         int ready = poll(waits, 2, active->keys.waiting() ? active->esc_wait_ms : -1);
         if (ready < 0) {
@@ -286,14 +295,17 @@ int terminal_console::read_key() {
             active->keys.expire();
             continue;
         }
-        if ((waits[1].revents & POLLIN) && take_resize_request()) redraw_for_new_size();
+        // Keys before the new size: they were typed while the old size held.
         if (waits[0].revents & (POLLIN | POLLHUP | POLLERR)) {
             unsigned char bytes[64];
             ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
             if (count < 0 && (errno == EINTR || errno == EAGAIN)) continue;
             if (count <= 0) break;
-            for (ssize_t i = 0; i < count; ++i) active->keys.feed(bytes[i]);
+            // Keys pressed while the screen cannot be seen would act blind.
+            if (!terminal_too_small())
+                for (ssize_t i = 0; i < count; ++i) active->keys.feed(bytes[i]);
         }
+        if ((waits[1].revents & POLLIN) && take_resize_request()) redraw_for_new_size();
     }
     // The terminal is gone: there is no one left to ask, so end the run.
     terminal_restore();

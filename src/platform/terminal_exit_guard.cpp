@@ -58,7 +58,8 @@ void exit_guard_install(const termios& original_modes) {
     for (int i = 0; i < guarded_count; ++i) {
         sigaction(guarded_signals[i], nullptr, &previous_actions[i]);
         // A signal ignored by whoever started us (nohup, a background job) stays ignored.
-        if (previous_actions[i].sa_handler != SIG_IGN) sigaction(guarded_signals[i], &action, nullptr);
+        if (previous_actions[i].sa_handler != SIG_IGN)
+            sigaction(guarded_signals[i], &action, nullptr);
     }
 }
 

@@ -62,8 +62,7 @@ public:
     void write_room(FILE* f) const;
     // The room's #RSPECS line (call only when it has an rspec).
     void write_rspec(FILE* f) const;
-    // The room's #TRIGGERS line (call only when it has a trigger; nameless ones write
-    // nothing).
+    // The room's #TRIGGERS line; nothing without a trigger or for a nameless one.
     void write_trigger(FILE* f) const;
 
     room_class* next;

@@ -11,7 +11,7 @@ void room_class::write_rspec(FILE* f) const {
 }
 
 void room_class::write_trigger(FILE* f) const {
-    if (!trigger->name) return;
+    if (!trigger || !trigger->name) return;
     std::fprintf(f, "%c %i %i %s  * %s\n", trigger->letter, vnum, trigger->direction, trigger->name,
                  text_or_empty(title));
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,14 +17,11 @@
 
 namespace {
 
+// The fixture's bytes as stored (one of them has CR LF line ends).
 std::string fixture(const std::string& name) {
-    text_file* file = text_file::open(source_path("tests/area/fixtures/" + name));
-    if (!file) throw std::runtime_error("missing fixture " + name);
-    std::string bytes;
-    for (int c = file->get(); c != text_file::end_of_file; c = file->get())
-        bytes += static_cast<char>(c);
-    delete file;
-    return bytes;
+    std::ifstream in(source_path("tests/area/fixtures/" + name), std::ios::binary);
+    if (!in) throw std::runtime_error("missing fixture " + name);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 class area_file : public ::testing::Test {
@@ -117,6 +117,8 @@ TEST_F(area_file, malformed_files_end_with_the_message_and_line_of_the_reader_th
         {"#AREA {1 50} W N~ F\n\n#$\n", "Integer Expected", 2},
         {"#AREA {1 50} W N~ F -x\n", "Integer Expected", 0},
         {"#MOBILES\nx\n", "'#' Expected(Looking for Mob Vnum", 1},
+        {"#OBJECTS\n5\n", "'#' Expected(Looking for Object Vnum", 1},
+        {"#ROOMS\n\n 12\n", "'#' Expected(Looking for Room Vnum", 2},
         {"#MOBILES\n#1\nn~\ns~\nl~\nd~\n0 0 0 X\n", "'S' Expected in Mob", 6},
         {"#OBJECTS\n#5\na~\nb~\nc~\nd~\n1 0 0\n0 0 0 0\n1 1 0\nQ\n",
          "Unknown Obj Letter(Looking for 'E', 'A', 'T', 'M', or 'F')", 9},
@@ -152,6 +154,17 @@ TEST_F(area_file, blocks_may_come_in_any_order_and_nothing_after_the_end_is_read
     EXPECT_STREQ(area.name, "Late");
     EXPECT_EQ(area.low_level, 3);
     EXPECT_EQ(area.high_level, 4);
+}
+
+TEST_F(area_file, a_file_without_an_area_block_keeps_the_header_of_a_cleared_area) {
+    replace_string(area.name, "Old");
+    area.area_flags = 6;
+    load_area_text(area, "#ROOMS\n#0\n#$\n");
+    EXPECT_EQ(area.name, nullptr);
+    EXPECT_EQ(area.author, nullptr);
+    EXPECT_EQ(area.low_level, 1);
+    EXPECT_EQ(area.high_level, 50);
+    EXPECT_EQ(area.area_flags, 0);
 }
 
 // Records made directly, in construction order, so each list's head is its last one.

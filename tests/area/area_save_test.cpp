@@ -76,6 +76,15 @@ TEST_F(area_save, replaces_the_file_whose_name_matches_ignoring_case_and_keeps_i
     EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
+TEST_F(area_save, saving_through_a_symbolic_link_replaces_the_file_it_names) {
+    folder.write_file("real.are", "old contents");
+    std::filesystem::create_symlink("real.are", "LINK.ARE");
+    EXPECT_TRUE(write_area_file(area, "LINK.ARE"));
+    EXPECT_TRUE(std::filesystem::is_symlink("LINK.ARE"));
+    EXPECT_EQ(folder.read_file("real.are"), empty_area_file);
+    EXPECT_EQ(folder_entries(folder), (std::vector<std::string>{"LINK.ARE", "real.are"}));
+}
+
 TEST_F(area_save, a_failed_save_is_shown_and_leaves_the_old_file_and_no_other_behind) {
     const struct {
         const char* what;

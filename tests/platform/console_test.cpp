@@ -1,9 +1,10 @@
+#include "platform/console.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/console.h"
 #include "platform/memory_console.h"
 #include "support/screen_text.h"
 
@@ -139,9 +140,15 @@ TEST(StandardInput, LineEditing) {
         {"backspace on empty line", {key_backspace, 'x', key_enter}, 20, "x", "x\n"},
         {"size limit", {'a', 'b', 'c', 'd', 'e', key_enter}, 4, "abc", "abc\n"},
         {"room again after backspace",
-         {'a', 'b', 'c', 'd', key_backspace, 'e', key_enter}, 4, "abe", "abc\b \be\n"},
+         {'a', 'b', 'c', 'd', key_backspace, 'e', key_enter},
+         4,
+         "abe",
+         "abc\b \be\n"},
         {"extended and control keys ignored",
-         {'n', 256 + scan_up, 1, 256 + scan_delete, key_escape, 'e', key_enter}, 20, "ne", "ne\n"},
+         {'n', 256 + scan_up, 1, 256 + scan_delete, key_escape, 'e', key_enter},
+         20,
+         "ne",
+         "ne\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

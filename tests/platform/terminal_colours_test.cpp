@@ -26,11 +26,11 @@ TEST(TerminalColours, AttributeOnEachDepth) {
         {0x0C, colour_depth::sixteen, {9, 0, false, false}},
         {0x1E, colour_depth::sixteen, {11, 4, false, false}},  // yellow on blue
         {0x00, colour_depth::eight, {0, 0, false, false}},
-        {0x0F, colour_depth::eight, {7, 0, true, false}},     // bright white as bold
+        {0x0F, colour_depth::eight, {7, 0, true, false}},  // bright white as bold
         {0x0B, colour_depth::eight, {6, 0, true, false}},
         {0x06, colour_depth::eight, {3, 0, false, false}},
         {0x4E, colour_depth::eight, {3, 1, true, false}},
-        {0x00, colour_depth::none, {7, 0, false, true}},      // still hidden without colours
+        {0x00, colour_depth::none, {7, 0, false, true}},  // still hidden without colours
         {0x0F, colour_depth::none, {7, 0, true, false}},
         {0x03, colour_depth::none, {7, 0, false, false}},
     };

@@ -2,6 +2,8 @@
 // over and then leaves it in one of the ways a run can end; the parent reads everything
 // the child wrote and checks that the terminal was put back.
 #include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/ioctl.h>
@@ -9,10 +11,9 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
 #include <cerrno>
 #include <string>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/terminal_console.h"
@@ -24,29 +25,39 @@ const std::string enter_alternate = "\x1b[?1049h";
 const std::string leave_alternate = "\x1b[?1049l";
 const std::string show_cursor = "\x1b[?25h";
 
-enum class ending { restore_then_exit, restore_twice_then_term, raise_signal };
+enum class ending { restore_then_exit, restore_twice_then_term, raise_signal, read_keys };
 
 struct child_run {
     int status = 0;
     std::string output;
     termios modes_after{};
+    std::string keys_read;  // read_keys: the keys the child read, as "13 0 80 "
+};
+
+struct child_plan {
+    int columns = 100, rows = 30;
+    ending how = ending::restore_then_exit;
+    int signal_number = 0;
+    std::string typed;  // read_keys: the bytes typed once the child is ready
+    int key_count = 0;
 };
 
 size_t count_of(const std::string& text, const std::string& part) {
     size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
     return count;
 }
 
-[[noreturn]] void run_child(const char* slave_name, int columns, int rows, ending how, int signal_number) {
+[[noreturn]] void run_child(const char* slave_name, const child_plan& plan, int report_fd) {
     // A guard against a hang: a child still alive after this is killed and the test fails.
     alarm(20);
     setsid();
     int slave = open(slave_name, O_RDWR);
     if (slave < 0) _exit(90);
     winsize size{};
-    size.ws_col = (unsigned short)columns;
-    size.ws_row = (unsigned short)rows;
+    size.ws_col = (unsigned short)plan.columns;
+    size.ws_row = (unsigned short)plan.rows;
     ioctl(slave, TIOCSWINSZ, &size);
     dup2(slave, 0);
     dup2(slave, 1);
@@ -62,50 +73,93 @@ size_t count_of(const std::string& text, const std::string& part) {
         console_put_char('Q');
         console_show_cursor(false);
         console_present();
-        switch (how) {
-        case ending::restore_then_exit:
-            terminal_restore();
-            _exit(0);
-        case ending::restore_twice_then_term:
-            terminal_restore();
-            terminal_restore();
-            raise(SIGTERM);
-            break;
-        case ending::raise_signal:
-            raise(signal_number);
-            break;
+        switch (plan.how) {
+            case ending::restore_then_exit:
+                terminal_restore();
+                _exit(0);
+            case ending::restore_twice_then_term:
+                terminal_restore();
+                terminal_restore();
+                raise(SIGTERM);
+                break;
+            case ending::raise_signal:
+                raise(plan.signal_number);
+                break;
+            case ending::read_keys: {
+                // The parent types only after this, so no byte meets the tty's start-up modes.
+                if (write(report_fd, "R", 1) != 1) _exit(92);
+                std::string keys;
+                for (int i = 0; i < plan.key_count; ++i)
+                    keys += std::to_string(console_read_key()) + " ";
+                if (write(report_fd, keys.data(), keys.size()) != (ssize_t)keys.size()) _exit(93);
+                terminal_restore();
+                _exit(0);
+            }
         }
     }
     _exit(91);  // the signal should have ended the process
 }
 
-child_run run_on_pty(int columns, int rows, ending how, int signal_number = 0) {
+child_run run_on_pty(const child_plan& plan) {
     child_run run;
     int master = posix_openpt(O_RDWR | O_NOCTTY);
-    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+    int report[2];
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0 || pipe(report) != 0) {
         ADD_FAILURE() << "no pseudo-terminal";
         return run;
     }
     std::string slave_name = ptsname(master);
     pid_t child = fork();
-    if (child == 0) run_child(slave_name.c_str(), columns, rows, how, signal_number);
-    // Read while the child runs so that it never blocks on a full pty; the read fails
-    // (EIO) once the child has gone and closed its side.
+    if (child == 0) {
+        close(report[0]);
+        run_child(slave_name.c_str(), plan, report[1]);
+    }
+    close(report[1]);
+    // Read while the child runs so that it never blocks on a full pty; the pty read
+    // fails (EIO) once the child has gone and closed its side.
+    bool report_open = true;
     char bytes[4096];
     for (;;) {
-        ssize_t count = read(master, bytes, sizeof bytes);
-        if (count > 0) {
-            run.output.append(bytes, count);
-        } else if (count < 0 && errno == EINTR) {
-            continue;
-        } else {
+        pollfd waits[2] = {{master, POLLIN, 0}, {report[0], POLLIN, 0}};
+        if (poll(waits, report_open ? 2 : 1, -1) < 0) {
+            if (errno == EINTR) continue;
             break;
+        }
+        if (report_open && (waits[1].revents & (POLLIN | POLLHUP))) {
+            ssize_t count = read(report[0], bytes, sizeof bytes);
+            if (count <= 0) {
+                report_open = false;
+            } else if (bytes[0] == 'R' && run.keys_read.empty()) {
+                run.keys_read.append(bytes + 1, count - 1);
+                if (write(master, plan.typed.data(), plan.typed.size()) !=
+                    (ssize_t)plan.typed.size())
+                    ADD_FAILURE() << "could not type into the pty";
+            } else {
+                run.keys_read.append(bytes, count);
+            }
+        }
+        if (waits[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+            ssize_t count = read(master, bytes, sizeof bytes);
+            if (count > 0)
+                run.output.append(bytes, count);
+            else if (!(count < 0 && errno == EINTR))
+                break;
         }
     }
     waitpid(child, &run.status, 0);
     tcgetattr(master, &run.modes_after);
     close(master);
+    close(report[0]);
     return run;
+}
+
+child_run run_on_pty(int columns, int rows, ending how, int signal_number = 0) {
+    child_plan plan;
+    plan.columns = columns;
+    plan.rows = rows;
+    plan.how = how;
+    plan.signal_number = signal_number;
+    return run_on_pty(plan);
 }
 
 std::string tail_after_start(const child_run& run) {
@@ -141,7 +195,8 @@ TEST(TerminalRestore, OrderlyEndShowsTheScreenThenGivesTheTerminalBack) {
     ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
     EXPECT_EQ(WEXITSTATUS(run.status), 0);
     std::string tail = tail_after_start(run);
-    EXPECT_NE(tail.find("\u2554"), std::string::npos) << "code page 437 frame corner missing\n" << tail;
+    EXPECT_NE(tail.find("\u2554"), std::string::npos) << "code page 437 frame corner missing\n"
+                                                      << tail;
     EXPECT_NE(tail.find('Q'), std::string::npos) << "bottom-right cell missing\n" << tail;
     EXPECT_EQ(tail.find('\xC9'), std::string::npos) << "a raw code page 437 byte was sent";
     size_t left_at = tail.find(leave_alternate);
@@ -156,6 +211,33 @@ TEST(TerminalRestore, SmallTerminalShowsANoticeInsteadOfTheScreen) {
     std::string tail = tail_after_start(run);
     EXPECT_NE(tail.find("needs at least 80 x 25"), std::string::npos) << tail;
     EXPECT_EQ(tail.find("\u2554"), std::string::npos) << tail;
+}
+
+TEST(TerminalKeys, TypedBytesArriveAsConsoleKeys) {
+    struct typed_case {
+        std::string bytes;
+        int key_count;
+        std::string keys;
+    };
+    // Enter must stay 13 (no CR-to-LF translation), nothing may be held for a line, and
+    // the decoder sees the raw bytes.
+    const typed_case cases[] = {
+        {"\r", 1, "13 "},
+        {"a\x7f", 2, "97 8 "},
+        {"\x1b[B\x1bOH", 4, "0 80 0 71 "},
+        {"\x1b[6~q", 3, "0 81 113 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        child_plan plan;
+        plan.how = ending::read_keys;
+        plan.typed = c.bytes;
+        plan.key_count = c.key_count;
+        child_run run = run_on_pty(plan);
+        ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+        EXPECT_EQ(WEXITSTATUS(run.status), 0);
+        EXPECT_EQ(run.keys_read, c.keys);
+    }
 }
 
 }  // namespace

@@ -39,9 +39,13 @@ TEST_F(room_specials, LinesCarryTheTitleAsAComment) {
               "P 10 4 trap_door  * Hall\nA 11 0 bell  * \n");
 }
 
-TEST_F(room_specials, NamelessTriggerWritesNothing) {
+TEST_F(room_specials, NamelessOrMissingTriggerWritesNothing) {
     hall->trigger = new room_trigger(nullptr, 1, 'P');
-    EXPECT_EQ(written_text([this](FILE* f) { hall->write_trigger(f); }), "");
+    EXPECT_EQ(written_text([this](FILE* f) {
+                  hall->write_trigger(f);
+                  untitled->write_trigger(f);
+              }),
+              "");
 }
 
 TEST_F(room_specials, FirstLineForARoomWinsAndUnknownRoomsAreDropped) {
