@@ -236,7 +236,9 @@ terminal_console::terminal_console() {
         std::exit(1);
     }
     // Keys are read as bytes by key_decoder, not by ncurses; Enter must come as 13.
-    cbreak();
+    // Raw: Ctrl-C, Ctrl-Z and Ctrl-S are keys like the others, so a stray one neither
+    // ends the run with the area unsaved nor freezes the screen.
+    raw();
     noecho();
     nonl();
     keypad(stdscr, FALSE);

@@ -226,6 +226,7 @@ TEST(TerminalKeys, TypedBytesArriveAsConsoleKeys) {
         {"a\x7f", 2, "97 8 "},
         {"\x1b[B\x1bOH", 4, "0 80 0 71 "},
         {"\x1b[6~q", 3, "0 81 113 "},
+        {"\x03\x1a\x13", 3, "3 26 19 "},  // Ctrl-C, Ctrl-Z, Ctrl-S: keys, not signals
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
