@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Loading the sample area through the real terminal, saving it and leaving: the saved
+# file and the backup are the area as the editor writes it (help entries reversed).
+source "$(dirname "$0")/lib.sh"
+expected="$(cd "$(dirname "$0")/.." && pwd)/shell/fixtures/KEEP.saved.ARE"
+e2e_setup
+start_program
+wait_for_text --timeout 60 "Create a New Area" || fail "the main menu did not appear"
+
+send_keys Down Enter
+wait_for_text "Choose Area File to Load" || fail "the file list did not appear"
+wait_for_text "KEEP.ARE" || fail "the sample area is not in the file list"
+send_keys Enter
+wait_until test -s "$E2E_DIR/KEEP.QBK" || fail "no backup was written"
+
+send_keys Down Down Enter  # Save Area
+send_keys Escape Enter     # Exit: saved, so no question
+status=$(wait_for_exit)
+[ "$status" = "exit=0" ] || fail "the program ended with $status"
+cmp -s "$E2E_DIR/KEEP.ARE" "$expected" || fail "the saved area differs from $expected"
+cmp -s "$E2E_DIR/KEEP.QBK" "$expected" || fail "the backup differs from $expected"
+assert_terminal_restored
