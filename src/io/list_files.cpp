@@ -1,7 +1,6 @@
 #include "io/list_files.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "io/read_primitives.h"
 #include "platform/console.h"
@@ -21,18 +20,22 @@ void report_line_feeds_in_name(const std::string& name) {
     }
 }
 
-// Reads entries up to the end of the list; the first whose number read_matches accepts
-// gives the name.
+// The first entry whose number read_matches accepts.
 template <typename matcher>
-std::string find_name(const char* list_file, matcher read_matches) {
-    std::unique_ptr<text_file> f(text_file::open(list_file));
-    if (!f) return "(Unknown)";
-    std::string name;
-    for (;;) {
-        read_string(&name, f.get());
-        if (is_list_end(name, f.get())) return "(Unknown)";
-        if (read_matches(f.get())) return name.substr(0, longest_name);
+list_lookup find_entry(const char* list_file, matcher read_matches, std::string* name) {
+    list_file_reader list(list_file);
+    if (!list.is_open()) return list_lookup::file_missing;
+    while (list.next_entry()) {
+        if (read_matches(list.file())) {
+            *name = list.name();
+            return list_lookup::found;
+        }
     }
+    return list_lookup::not_found;
+}
+
+std::string shown_name(list_lookup result, const std::string& name) {
+    return result == list_lookup::found ? name.substr(0, longest_name) : "(Unknown)";
 }
 
 }  // namespace
@@ -41,33 +44,53 @@ bool is_list_end(const std::string& entry_name, const text_file* f) {
     return entry_name == "END" || (entry_name.empty() && f->at_end());
 }
 
+list_file_reader::list_file_reader(const char* name, entry_form form)
+    : file_(text_file::open(name)), form_(form) {}
+
+bool list_file_reader::next_entry() {
+    if (!file_) return false;
+    if (form_ == marked) {
+        // The marker is consumed even when it ends the list.
+        marker_ = read_char(file_.get());
+        if (marker_ == 'X') return false;
+    }
+    read_string(&name_, file_.get());
+    return !is_list_end(name_, file_.get());
+}
+
 void check_list_file(const char* name) {
     line_number = 0;
     stdout_printf("Checking file: %s\n", name);
-    std::unique_ptr<text_file> f(text_file::open(name));
-    if (!f) {
+    bool marked_entries = list_check_phase == 2 || list_check_phase == 3;
+    bool numbered_entries = list_check_phase == 0 || list_check_phase == 2;
+    list_file_reader list(
+        name, marked_entries ? list_file_reader::marked : list_file_reader::unmarked);
+    if (!list.is_open()) {
         stdout_write(" Could not open file.\n");
         console_pause(2);
         return;
     }
-    bool marked_entries = list_check_phase == 2 || list_check_phase == 3;
-    bool numbered_entries = list_check_phase == 0 || list_check_phase == 2;
-    std::string entry;
-    for (;;) {
-        if (marked_entries && read_char(f.get()) == 'X') break;
-        read_string(&entry, f.get());
-        if (is_list_end(entry, f.get())) break;
-        report_line_feeds_in_name(entry);
-        if (numbered_entries) read_flags(f.get());
+    while (list.next_entry()) {
+        report_line_feeds_in_name(list.name());
+        if (numbered_entries) read_flags(list.file());
     }
 }
 
+list_lookup find_value_entry(int16_t value, const char* list_file, std::string* name) {
+    return find_entry(
+        list_file, [value](text_file* f) { return read_integer(f) == value; }, name);
+}
+
 std::string lookup_value_name(int16_t value, const char* list_file) {
-    return find_name(list_file, [value](text_file* f) { return read_integer(f) == value; });
+    std::string name;
+    return shown_name(find_value_entry(value, list_file, &name), name);
 }
 
 std::string lookup_flags_name(uint32_t value, const char* list_file) {
-    return find_name(list_file, [value](text_file* f) { return read_flags(f) == value; });
+    std::string name;
+    list_lookup result =
+        find_entry(list_file, [value](text_file* f) { return read_flags(f) == value; }, &name);
+    return shown_name(result, name);
 }
 
 void value_name(int16_t value, const char* list_file, int first_column, int row, int last_column,

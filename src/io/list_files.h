@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/text_file.h"
@@ -15,6 +16,41 @@ void check_list_file(const char* name);
 // True when the entry name just read ends the list: "END", or nothing left in the file
 // (a list without its "END" must not be read forever).
 bool is_list_end(const std::string& entry_name, const text_file* f);
+
+// Walks the entries of one list file in file order; every reader of list files goes
+// through it. next_entry reads an entry's marker (marked lists only: the spell and
+// trigger lists) and its name; the caller then reads the entry's number, if the list
+// has one, from file(), with read_integer or read_flags as its field needs.
+class list_file_reader {
+public:
+    enum entry_form { unmarked, marked };
+
+    explicit list_file_reader(const char* name, entry_form form = unmarked);
+    list_file_reader(const list_file_reader&) = delete;
+    list_file_reader& operator=(const list_file_reader&) = delete;
+
+    // False when the file cannot be opened; there are then no entries.
+    bool is_open() const { return file_ != nullptr; }
+    // Reads the next entry; false at the end of the list: the name "END", the marker "X"
+    // of a marked list, or the end of the file. (In a marked list the marker is read
+    // first, so a line "END~" gives the marker E and the name ND.)
+    bool next_entry();
+
+    int marker() const { return marker_; }
+    const std::string& name() const { return name_; }
+    text_file* file() { return file_.get(); }
+
+private:
+    std::unique_ptr<text_file> file_;
+    entry_form form_;
+    int marker_ = 0;
+    std::string name_;
+};
+
+enum class list_lookup { found, not_found, file_missing };
+// Finds the first entry of a value list that holds the value; its whole name goes to
+// *name when found.
+list_lookup find_value_entry(int16_t value, const char* list_file, std::string* name);
 
 // The name a value list gives a value, or "(Unknown)" (also when the file is missing).
 // Names are cut to 79 characters.

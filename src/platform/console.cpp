@@ -30,7 +30,8 @@ bool on_screen(int column, int row) {
 void scroll_up_one_row() {
     std::memmove(state.cells, state.cells + screen_width,
                  sizeof(screen_cell) * screen_width * (screen_height - 1));
-    for (int c = 1; c <= screen_width; ++c) cell_at(c, screen_height) = {' ', (unsigned char)state.colour};
+    for (int c = 1; c <= screen_width; ++c)
+        cell_at(c, screen_height) = {' ', (unsigned char)state.colour};
 }
 
 // Moves the teletype cursor to the next line, scrolling at the bottom.
@@ -132,8 +133,8 @@ int console_read_key() {
     }
     console_present();
     int key = state.backend->read_key();
-    if (key >= 256) {
-        state.pending_scan = key - 256;
+    if (key >= extended_key(0)) {
+        state.pending_scan = key - extended_key(0);
         return 0;
     }
     return key;
@@ -144,17 +145,17 @@ void stdout_set_recorder(std::string* recorder) { state.recorder = recorder; }
 void stdout_put_char(int ch) {
     if (state.recorder) state.recorder->push_back((char)ch);
     switch (ch) {
-    case '\n':
-        teletype_line_feed();
-        return;
-    case '\r':
-        state.column = 1;
-        return;
-    case '\b':
-        if (state.column > 1) --state.column;
-        return;
-    default:
-        break;
+        case '\n':
+            teletype_line_feed();
+            return;
+        case '\r':
+            state.column = 1;
+            return;
+        case '\b':
+            if (state.column > 1) --state.column;
+            return;
+        default:
+            break;
     }
     cell_at(state.column, state.row) = {(unsigned char)ch, (unsigned char)state.colour};
     if (state.column < screen_width)

@@ -18,9 +18,9 @@ struct screen_cell {
 
 // What the screen is shown on and where keys come from.
 class console_backend {
-public:
+   public:
     virtual ~console_backend() = default;
-    // Next key: 0-255 for an ordinary key, 256 + scan code for an extended key.
+    // Next key: 0-255 for an ordinary key, extended_key(scan code) for an extended key.
     // Always returns a key; a backend that has none left ends the run its own way
     // (the in-memory one fails the test instead of hanging).
     virtual int read_key() = 0;
@@ -47,6 +47,9 @@ enum key_code {
     // Any other special key: a scan code no form acts on.
     scan_other = 0xFF,
 };
+
+// How a backend hands over an extended key: 256 + its scan code.
+constexpr int extended_key(int scan_code) { return 256 + scan_code; }
 
 // Installs the backend the console talks to (not owned) and resets the screen
 // to blanks in colour 7 with the cursor at (1, 1), normal cursor, colour 7.

@@ -6,6 +6,8 @@
 #include <deque>
 #include <string>
 
+#include "platform/console.h"
+
 class key_decoder {
    public:
     // Takes one byte as it arrived from the terminal.
@@ -29,6 +31,3 @@ class key_decoder {
     bool overlong_ = false;
     int utf8_left_ = 0;  // continuation bytes still to skip of a UTF-8 character
 };
-
-// The key code of an extended key.
-constexpr int extended_key(int scan_code) { return 256 + scan_code; }

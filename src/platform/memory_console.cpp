@@ -12,9 +12,13 @@ void memory_console::type(const std::string& text) {
 
 void memory_console::key(int code) { keys_.push_back({code & 0xFF, nullptr}); }
 
-void memory_console::extended(int scan_code) { keys_.push_back({256 + (scan_code & 0xFF), nullptr}); }
+void memory_console::extended(int scan_code) {
+    keys_.push_back({extended_key(scan_code & 0xFF), nullptr});
+}
 
-void memory_console::then(std::function<void()> action) { keys_.push_back({-1, std::move(action)}); }
+void memory_console::then(std::function<void()> action) {
+    keys_.push_back({-1, std::move(action)});
+}
 
 int memory_console::read_key() {
     while (!keys_.empty() && keys_.front().key < 0) {

@@ -1,13 +1,9 @@
 #include "ui/flag_menu.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr int mark_attribute = 10;
 constexpr unsigned char check_mark = 251;
-constexpr int bar_attribute = 15;
-constexpr int line_attribute = 7;
 
 }  // namespace
 
@@ -43,61 +39,12 @@ void flag_menu::paint_line(int attribute) {
 }
 
 int flag_menu::select(int first_line) {
-    paint_line(line_attribute);
-    current = static_cast<int16_t>(first_line);
-    paint_line(bar_attribute);
-    for (;;) {
-        show_more_marks();
-        const int key = console_read_key();
-        if (key == key_enter) {
-            if (last == -1) return -1;
-            char& mark = marks[2 * current];
-            mark = static_cast<char>(static_cast<unsigned char>(mark) == check_mark ? ' '
-                                                                                    : check_mark);
-            return current;
-        }
-        if (key == key_escape) return -1;
-        if (key == 'C' || key == 'c') return caption ? -2 : -1;
-        if (key != 0) continue;
-        switch (console_read_key()) {
-            case scan_up:
-                if (current > 0) {
-                    paint_line(line_attribute);
-                    if (current == first) {
-                        scroll_up(1);
-                        render_view();
-                    }
-                    --current;
-                    paint_line(bar_attribute);
-                }
-                break;
-            case scan_down:
-                if (current < last) {
-                    paint_line(line_attribute);
-                    if (current == first + page() - 1) {
-                        scroll_down(1);
-                        render_view();
-                    }
-                    ++current;
-                    paint_line(bar_attribute);
-                }
-                break;
-            case scan_page_up:
-                paint_line(line_attribute);
-                scroll_up(page());
-                current = static_cast<int16_t>(std::max(0, current - page()));
-                render_view();
-                paint_line(bar_attribute);
-                break;
-            case scan_page_down:
-                paint_line(line_attribute);
-                scroll_down(page());
-                current = static_cast<int16_t>(std::min<int>(last, current + page()));
-                render_view();
-                paint_line(bar_attribute);
-                break;
-            default:
-                break;
-        }
+    const int chosen = run_select(
+        first_line, [this](int attribute) { paint_line(attribute); }, [this] { render_view(); });
+    // Only Enter on a line returns its index; the new mark shows when select runs again.
+    if (chosen >= 0) {
+        char& mark = marks[2 * chosen];
+        mark = static_cast<char>(static_cast<unsigned char>(mark) == check_mark ? ' ' : check_mark);
     }
+    return chosen;
 }

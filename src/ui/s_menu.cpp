@@ -1,6 +1,5 @@
 #include "ui/s_menu.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -106,55 +105,6 @@ void s_menu::scroll_down(int lines) {
 }
 
 int s_menu::select(int first_line) {
-    paint_current(7);
-    current = static_cast<int16_t>(first_line);
-    paint_current(15);
-    for (;;) {
-        show_more_marks();
-        int key = console_read_key();
-        if (key == key_enter) return last == -1 ? -1 : current;
-        if (key == key_escape) return -1;
-        if (key == 'C' || key == 'c') return caption ? -2 : -1;
-        if (key != 0) continue;
-        switch (console_read_key()) {
-            case scan_up:
-                if (current > 0) {
-                    paint_current(7);
-                    if (current == first) {
-                        scroll_up(1);
-                        render_view();
-                    }
-                    --current;
-                    paint_current(15);
-                }
-                break;
-            case scan_down:
-                if (current < last) {
-                    paint_current(7);
-                    if (current == first + page() - 1) {
-                        scroll_down(1);
-                        render_view();
-                    }
-                    ++current;
-                    paint_current(15);
-                }
-                break;
-            case scan_page_up:
-                paint_current(7);
-                scroll_up(page());
-                current = static_cast<int16_t>(std::max(0, current - page()));
-                render_view();
-                paint_current(15);
-                break;
-            case scan_page_down:
-                paint_current(7);
-                scroll_down(page());
-                current = static_cast<int16_t>(std::min<int>(last, current + page()));
-                render_view();
-                paint_current(15);
-                break;
-            default:
-                break;
-        }
-    }
+    return run_select(
+        first_line, [this](int attribute) { paint_current(attribute); }, [this] { render_view(); });
 }

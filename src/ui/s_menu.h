@@ -3,9 +3,11 @@
 // and an optional caption box under the window.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
+#include "platform/console.h"
 #include "ui/menu.h"
 
 class s_menu : public menu {
@@ -47,4 +49,69 @@ class s_menu : public menu {
     // Rows bottom + 1 and bottom + 2, columns left..right, saved when a caption is set.
     std::unique_ptr<screen_cell[]> caption_saved;
     int16_t text_x;
+
+   protected:
+    // The keyboard loop of select, shared with the flag toggle list, which shows its
+    // lines its own way: paint(attribute) paints the bar row of the current line and
+    // render() shows the page. A template, since the windows have no virtual operations.
+    // Returns as select does.
+    template <typename paint_fn, typename render_fn>
+    int run_select(int first_line, paint_fn paint, render_fn render);
 };
+
+template <typename paint_fn, typename render_fn>
+int s_menu::run_select(int first_line, paint_fn paint, render_fn render) {
+    constexpr int line_attribute = 7;
+    constexpr int bar_attribute = 15;
+    paint(line_attribute);
+    current = static_cast<int16_t>(first_line);
+    paint(bar_attribute);
+    for (;;) {
+        show_more_marks();
+        int key = console_read_key();
+        if (key == key_enter) return last == -1 ? -1 : current;
+        if (key == key_escape) return -1;
+        if (key == 'C' || key == 'c') return caption ? -2 : -1;
+        if (key != 0) continue;
+        switch (console_read_key()) {
+            case scan_up:
+                if (current > 0) {
+                    paint(line_attribute);
+                    if (current == first) {
+                        scroll_up(1);
+                        render();
+                    }
+                    --current;
+                    paint(bar_attribute);
+                }
+                break;
+            case scan_down:
+                if (current < last) {
+                    paint(line_attribute);
+                    if (current == first + page() - 1) {
+                        scroll_down(1);
+                        render();
+                    }
+                    ++current;
+                    paint(bar_attribute);
+                }
+                break;
+            case scan_page_up:
+                paint(line_attribute);
+                scroll_up(page());
+                current = static_cast<int16_t>(std::max(0, current - page()));
+                render();
+                paint(bar_attribute);
+                break;
+            case scan_page_down:
+                paint(line_attribute);
+                scroll_down(page());
+                current = static_cast<int16_t>(std::min<int>(last, current + page()));
+                render();
+                paint(bar_attribute);
+                break;
+            default:
+                break;
+        }
+    }
+}

@@ -29,22 +29,13 @@ bool have_a_room(area_class& area) {
 bool run_command(walk_command command, area_class& area, room_class*& current) {
     switch (command) {
         case command_down:
-            current = walk_move(area, current, 5);
-            break;
         case command_east:
-            current = walk_move(area, current, 1);
-            break;
         case command_north:
-            current = walk_move(area, current, 0);
-            break;
         case command_south:
-            current = walk_move(area, current, 2);
-            break;
         case command_up:
-            current = walk_move(area, current, 4);
-            break;
         case command_west:
-            current = walk_move(area, current, 3);
+            // The movement words are the direction words themselves.
+            current = walk_move(area, current, direction_from_word(walk_commands[command]));
             break;
         case command_goto:
             current = walk_goto(area, current);
@@ -107,7 +98,8 @@ void walk_through(area_class& area) {
     clear_screen();
     console_set_colour(7);
     console_show_cursor(true);
-    clear_screen();
+    // The console's own clear also puts the cursor home, where the walk's text starts.
+    console_clear();
 
     room_class* current = room_list;
     empty_argument();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "io/read_primitives.h"
 #include "io/read_state.h"
 #include "platform/memory_console.h"
 #include "support/parse_error_catcher.h"
@@ -164,6 +165,58 @@ TEST_F(list_check, arbitrary_bytes_never_hang_or_crash_a_lookup) {
         }
         EXPECT_TRUE(name == "(Unknown)" || name == "Flag Value Expected" || name.empty()) << name;
     }
+}
+
+// Every entry the reader gives, as "marker:name" (the marker only for marked lists).
+std::string entries_read(const char* name, list_file_reader::entry_form form) {
+    list_file_reader list(name, form);
+    std::string entries;
+    while (list.next_entry()) {
+        if (form == list_file_reader::marked) entries += static_cast<char>(list.marker());
+        entries += ":" + list.name() + "|";
+        // The caller reads the number; the next entry starts after it.
+        if (form == list_file_reader::unmarked) read_flags(list.file());
+    }
+    return entries;
+}
+
+TEST(list_file_reader, walks_the_entries_in_file_order_up_to_the_end_of_the_list) {
+    temp_folder folder;
+    parse_error_catcher catcher;
+    const struct {
+        list_file_reader::entry_form form;
+        const char* contents;
+        const char* entries;
+    } cases[] = {
+        {list_file_reader::unmarked, "Dark~ 1\nNo Mobiles~ 4|8\nEND~\nAfter~ 2\n",
+         ":Dark|:No Mobiles|"},
+        {list_file_reader::unmarked, "Dark~ 1\n", ":Dark|"},  // no END: the file's end
+        {list_file_reader::unmarked, "END~ 1\n", ""},
+        {list_file_reader::marked, "S Armor~\nN Fireball~\nX Never~\n", "S:Armor|N:Fireball|"},
+        {list_file_reader::marked, "A on_enter~\nP block~\nX\nA after~", "A:on_enter|P:block|"},
+        {list_file_reader::marked, "A on_enter~", "A:on_enter|"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.contents);
+        folder.write_file("TEST.LST", c.contents);
+        EXPECT_EQ(entries_read("test.lst", c.form), c.entries);
+    }
+    list_file_reader missing("MISSING.LST");
+    EXPECT_FALSE(missing.is_open());
+    EXPECT_FALSE(missing.next_entry());
+}
+
+TEST(find_value_entry, tells_a_missing_file_from_a_missing_value) {
+    temp_folder folder;
+    parse_error_catcher catcher;
+    folder.write_file("DOORS.LST", "None~ 0\nDoor~ 1\nEND~\n");
+    std::string name = "untouched";
+    EXPECT_EQ(find_value_entry(1, "doors.lst", &name), list_lookup::found);
+    EXPECT_EQ(name, "Door");
+    name = "untouched";
+    EXPECT_EQ(find_value_entry(2, "doors.lst", &name), list_lookup::not_found);
+    EXPECT_EQ(find_value_entry(1, "MISSING.LST", &name), list_lookup::file_missing);
+    EXPECT_EQ(name, "untouched");
 }
 
 class name_lookup : public ::testing::Test {

@@ -6,14 +6,68 @@
 #include <vector>
 
 #include "platform/memory_console.h"
+#include "support/key_script.h"
+#include "support/screen_fill.h"
 #include "support/screen_text.h"
 
-TEST(Teletype, ScrollsAtBottomRow) {
-    memory_console con;
-    console_goto(1, 25);
-    stdout_write("last\nnext");
-    EXPECT_EQ(screen_text(24, 1, 4), "last") << screen_dump();
-    EXPECT_EQ(screen_text(25, 1, 4), "next") << screen_dump();
+namespace {
+
+struct expected_row {
+    int row;
+    int first;  // column the text starts in
+    const char* text;
+    const char* attrs;  // one hex digit a cell, or null when only the text matters
+};
+
+// Writing from a starting point, through the standard output (teletype: wraps and scrolls)
+// or straight onto the screen (console_write: wraps, never scrolls). Row 1 holds "top"
+// beforehand, so a scroll shows as its loss.
+TEST(Writing, TeletypeScrollsAndScreenWritesNeverDo) {
+    const struct {
+        const char* name;
+        bool teletype;
+        int column, row, colour;
+        const char* text;
+        std::vector<expected_row> rows;
+        int cursor_column, cursor_row;
+        bool scrolled;
+    } cases[] = {
+        // clang-format off
+        {"a line feed on the last row scrolls", true, 1, 25, 7, "last\nnext",
+         {{24, 1, "last", nullptr}, {25, 1, "next", nullptr}}, 5, 25, true},
+        {"teletype wraps after column 80", true, 78, 24, 7, "abcdef",
+         {{24, 78, "abc", nullptr}, {25, 1, "def", nullptr}}, 4, 25, false},
+        {"wrapping from the corner scrolls; the new row is blank in the colour", true, 79, 25, 2,
+         "xyZ", {{24, 79, "xy", "22"}, {25, 1, "Z   ", "2222"}}, 2, 25, true},
+        {"control characters move the teletype cursor", true, 10, 5, 7, "abc\bX\rY\nZ",
+         {{5, 1, "Y        abX", nullptr}, {6, 1, "Z", nullptr}}, 2, 6, false},
+        {"a screen write wraps to the next row", false, 80, 3, 7, "ab",
+         {{3, 80, "a", nullptr}, {4, 1, "b", nullptr}}, 2, 4, false},
+        {"a screen write at the corner stays there", false, 80, 25, 0x0E, "AB",
+         {{25, 79, " B", "7e"}}, 80, 25, false},
+        // clang-format on
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        memory_console con;
+        console_write("top");
+        console_goto(c.column, c.row);
+        console_set_colour(c.colour);
+        if (c.teletype)
+            stdout_write(c.text);
+        else
+            console_write(c.text);
+        for (const expected_row& want : c.rows) {
+            const int last = want.first + static_cast<int>(std::string(want.text).size()) - 1;
+            EXPECT_EQ(screen_text(want.row, want.first, last), want.text) << screen_dump();
+            if (want.attrs) {
+                EXPECT_EQ(screen_attrs(want.row, want.first, last), want.attrs);
+            }
+        }
+        EXPECT_EQ(console_column(), c.cursor_column);
+        EXPECT_EQ(console_row(), c.cursor_row);
+        EXPECT_EQ(screen_text(1, 1, 3) == "top", !c.scrolled) << screen_dump();
+    }
 }
 
 TEST(Teletype, RecorderSeesOutputAndEcho) {
@@ -31,81 +85,30 @@ TEST(Teletype, RecorderSeesOutputAndEcho) {
     EXPECT_EQ(recorded, "> ab\b \b\n");
 }
 
-TEST(Teletype, WrapsAtColumn80AndScrollsFromTheCorner) {
-    memory_console con;
-    console_goto(78, 24);
-    stdout_write("abcdef");
-    EXPECT_EQ(screen_text(24, 78, 80), "abc") << screen_dump();
-    EXPECT_EQ(screen_text(25, 1, 3), "def") << screen_dump();
-    console_goto(79, 25);
-    console_set_colour(2);
-    stdout_write("xyZ");
-    EXPECT_EQ(screen_text(24, 79, 80), "xy") << screen_dump();
-    EXPECT_EQ(screen_text(25, 1, 1), "Z") << screen_dump();
-    EXPECT_EQ(screen_text(25, 2, 4), "   ") << "the new row starts blank\n" << screen_dump();
-    EXPECT_EQ(screen_attrs(25, 2, 2), "2");
-    EXPECT_EQ(console_column(), 2);
-    EXPECT_EQ(console_row(), 25);
-}
-
-TEST(Teletype, ControlCharactersMoveTheCursor) {
-    memory_console con;
-    console_goto(10, 5);
-    stdout_write("abc\bX\rY\nZ");
-    EXPECT_EQ(screen_text(5, 1, 12), "Y        abX") << screen_dump();
-    EXPECT_EQ(screen_text(6, 1, 1), "Z") << screen_dump();
-}
-
-TEST(ScreenModel, PutCharAtTheCornerNeitherScrollsNorMoves) {
-    memory_console con;
-    console_goto(1, 1);
-    console_put_char('T');
-    console_goto(80, 25);
-    console_set_colour(0x0E);
-    console_put_char('A');
-    console_put_char('B');  // overwrites the corner: the cursor has nowhere to go
-    EXPECT_EQ(console_cell(80, 25).ch, 'B');
-    EXPECT_EQ(console_cell(80, 25).attr, 0x0E);
-    EXPECT_EQ(console_cell(1, 1).ch, 'T') << screen_dump();
-    EXPECT_EQ(console_column(), 80);
-    EXPECT_EQ(console_row(), 25);
-}
-
-TEST(ScreenModel, PutCharWrapsToTheNextRow) {
-    memory_console con;
-    console_goto(80, 3);
-    console_write("ab");
-    EXPECT_EQ(screen_text(3, 80, 80), "a");
-    EXPECT_EQ(screen_text(4, 1, 1), "b");
-}
-
 TEST(ScreenModel, RectangleCopyRoundTrip) {
     memory_console con;
-    console_set_colour(0x1F);
-    for (int row = 3; row <= 6; ++row) {
-        console_goto(10, row);
-        console_printf("row %d text", row);
-    }
-    std::string before = screen_dump();
+    fill_screen_with_pattern();
+    std::vector<screen_cell> before(screen_width * screen_height);
+    console_get_rect(1, 1, screen_width, screen_height, before.data());
     std::vector<screen_cell> saved(5 * 4);
     console_get_rect(11, 3, 15, 6, saved.data());
-    console_set_colour(7);
-    console_goto(1, 1);
-    for (int i = 0; i < 80 * 25; ++i) console_put_char('#');
+    console_clear();
     console_put_rect(11, 3, 15, 6, saved.data());
-    EXPECT_EQ(screen_text(4, 10, 16), "#ow 4 #") << screen_dump();
-    EXPECT_EQ(screen_attrs(4, 10, 16), "7+++++7") << screen_dump();
-    std::vector<screen_cell> whole(80 * 25);
-    console_clear();
-    console_set_colour(0x1F);
-    for (int row = 3; row <= 6; ++row) {
-        console_goto(10, row);
-        console_printf("row %d text", row);
+    for (int row = 1; row <= screen_height; ++row) {
+        for (int column = 1; column <= screen_width; ++column) {
+            const bool inside = column >= 11 && column <= 15 && row >= 3 && row <= 6;
+            const screen_cell want =
+                inside ? before[(row - 1) * screen_width + column - 1] : screen_cell{' ', 7};
+            const screen_cell got = console_cell(column, row);
+            ASSERT_TRUE(got.ch == want.ch && got.attr == want.attr)
+                << column << ", " << row << screen_dump();
+        }
     }
-    console_get_rect(1, 1, 80, 25, whole.data());
-    console_clear();
-    console_put_rect(1, 1, 80, 25, whole.data());
-    EXPECT_EQ(screen_dump(), before);
+    console_put_rect(1, 1, screen_width, screen_height, before.data());
+    std::vector<screen_cell> after(screen_width * screen_height);
+    console_get_rect(1, 1, screen_width, screen_height, after.data());
+    for (size_t i = 0; i < after.size(); ++i)
+        ASSERT_TRUE(after[i].ch == before[i].ch && after[i].attr == before[i].attr) << i;
 }
 
 TEST(ScreenModel, RectangleOverTheEdgeKeepsItsLayout) {
@@ -129,7 +132,7 @@ TEST(ScreenModel, RectangleOverTheEdgeKeepsItsLayout) {
 TEST(StandardInput, LineEditing) {
     struct line_case {
         const char* name;
-        std::vector<int> keys;  // >= 256: an extended key
+        std::vector<int> keys;
         int size;
         std::string line;
         std::string echo;
@@ -145,7 +148,7 @@ TEST(StandardInput, LineEditing) {
          "abe",
          "abc\b \be\n"},
         {"extended and control keys ignored",
-         {'n', 256 + scan_up, 1, 256 + scan_delete, key_escape, 'e', key_enter},
+         {'n', extended_key(scan_up), 1, extended_key(scan_delete), key_escape, 'e', key_enter},
          20,
          "ne",
          "ne\n"},
@@ -153,12 +156,7 @@ TEST(StandardInput, LineEditing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         memory_console con;
-        for (int k : c.keys) {
-            if (k >= 256)
-                con.extended(k - 256);
-            else
-                con.key(k);
-        }
+        queue_keys(con, c.keys);
         std::string echo;
         stdout_set_recorder(&echo);
         char line[40];
@@ -188,3 +186,5 @@ TEST(Pause, CountsSecondsWithoutWaiting) {
     console_pause(3);
     EXPECT_EQ(con.paused_seconds(), 5);
 }
+
+}  // namespace

@@ -133,6 +133,56 @@ TEST_F(SaveFirst, AnyOtherKeyKeepsTheCurrentAreaAndItsFileName) {
     EXPECT_FALSE(folder.has_file("BETA.QBK"));
 }
 
+// Whether leaving asks about saving depends on what was done after the load, and the
+// answer decides whether the area goes back to its file.
+TEST_F(LoadAndSave, ExitQuestionAfterLoading) {
+    const std::string alpha = small_area("Alpha", 100);
+    struct {
+        const char* name;
+        bool walk;
+        int answer;  // 0: no question is expected
+        bool saved;
+    } cases[] = {
+        {"load only", false, 0, false},
+        {"walk, Y", true, 'Y', true},
+        {"walk, y", true, 'y', true},
+        {"walk, n", true, 'n', false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.write_file("ALPHA.ARE", alpha);
+        memory_console con;
+        menu_script keys(con);
+        keys.load(0);
+        con.then([this] { folder.write_file("ALPHA.ARE", "changed on disk"); });
+        if (c.walk) {
+            keys.choose(walk_line);
+            con.type("quit");
+            con.key(key_enter);
+        }
+        keys.exit_program();
+        if (c.answer) con.key(c.answer);
+        EXPECT_EQ(run_program(), 0);
+        EXPECT_TRUE(con.script_done());
+        EXPECT_EQ(folder.read_file("ALPHA.ARE"), c.saved ? alpha : "changed on disk");
+    }
+}
+
+// With no area there is no file name to save to: the failure is shown, then the end.
+TEST_F(LoadAndSave, ExitQuestionYesWithoutAreaShowsTheSaveFailure) {
+    memory_console con;
+    menu_script keys(con);
+    keys.choose(edit_line);  // counts as a change even with no area
+    keys.exit_program();
+    con.key('y');
+    con.then([] {
+        EXPECT_NE(find_on_screen("File Couldn't be Opened.  Not Saved."), 0) << screen_dump();
+    });
+    con.key(key_enter);  // closes the message
+    EXPECT_EQ(run_program(), 0);
+    EXPECT_TRUE(con.script_done());
+}
+
 TEST_F(LoadAndSave, EscOrCInTheFileListChangesNothing) {
     folder.write_file("ALPHA.ARE", small_area("Alpha", 100));
     for (int key : {(int)key_escape, (int)'C', (int)'c'}) {

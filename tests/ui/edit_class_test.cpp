@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/memory_console.h"
+#include "support/screen_fill.h"
 #include "support/screen_text.h"
 #include "ui/owned_string.h"
 
@@ -40,7 +41,7 @@ struct edit_case {
 };
 
 class edit_text_test : public ::testing::Test {
-protected:
+   protected:
     // Queues the keys, then Esc, and returns what edit_text gives back.
     std::string edit(const std::string& given, int max_lines, const script& keys) {
         keys(con);
@@ -413,12 +414,7 @@ TEST_F(edit_text_test, the_screen_shows_the_box_and_is_restored_with_every_chang
     } cases[] = {{1, 11}, {100, 21}, {5, 15}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.max_lines);
-        for (int row = 1; row <= screen_height; ++row) {
-            console_set_colour(row % 16);
-            console_goto(1, row);
-            for (int column = 1; column <= screen_width; ++column)
-                console_put_char('A' + (row + column) % 26);
-        }
+        fill_screen_with_pattern();
         std::vector<screen_cell> before(screen_width * screen_height);
         console_get_rect(1, 1, screen_width, screen_height, before.data());
 

@@ -6,23 +6,14 @@
 #include <vector>
 
 #include "platform/memory_console.h"
+#include "support/key_script.h"
 #include "support/screen_text.h"
 
 namespace {
 
-constexpr int up = 256 + scan_up;
-constexpr int down = 256 + scan_down;
-constexpr int other_extended = 256 + scan_left;
-
-void queue(memory_console& con, const std::vector<int>& keys) {
-    for (int key : keys) {
-        if (key >= 256) {
-            con.extended(key - 256);
-        } else {
-            con.key(key);
-        }
-    }
-}
+constexpr int up = extended_key(scan_up);
+constexpr int down = extended_key(scan_down);
+constexpr int other_extended = extended_key(scan_left);
 
 // Seven lines in a window from column 10 to 40, rows 5 to 15: line i is on row 7 + i.
 class menu_test : public ::testing::Test {
@@ -49,14 +40,14 @@ TEST_F(menu_test, KeysMoveTheBarAndChoose) {
     };
     for (const select_case& c : cases) {
         SCOPED_TRACE(c.name);
-        queue(con, c.keys);
+        queue_keys(con, c.keys);
         EXPECT_EQ(window.select(c.first), c.chosen);
         EXPECT_TRUE(con.script_done());
     }
 }
 
 TEST_F(menu_test, BarCoversTheWholeInnerWidth) {
-    queue(con, {down});
+    queue_keys(con, {down});
     EXPECT_THROW(window.select(0), key_script_exhausted);
     EXPECT_EQ(screen_attrs(8, 10, 40), "1" + std::string(29, 'e') + "1") << screen_dump();
     // The row the bar left is repainted in the text colour, hot keys included.
@@ -65,9 +56,9 @@ TEST_F(menu_test, BarCoversTheWholeInnerWidth) {
 }
 
 TEST_F(menu_test, NewSelectionClearsTheEarlierBar) {
-    queue(con, {down, down, key_enter});
+    queue_keys(con, {down, down, key_enter});
     ASSERT_EQ(window.select(0), 2);
-    queue(con, {key_enter});
+    queue_keys(con, {key_enter});
     ASSERT_EQ(window.select(5), 5);
     EXPECT_EQ(screen_attrs(9, 11, 39), std::string(29, '7')) << screen_dump();
     EXPECT_EQ(screen_attrs(12, 11, 39), std::string(29, 'e')) << screen_dump();
@@ -95,7 +86,7 @@ TEST(menu_empty, EnterReturnsMinusOneAndArrowsStayInside) {
     menu window(&text[0], 10, 5, 40, 8, 1, 7, 14);
     window.draw();
     const std::string below = screen_attrs(9) + screen_attrs(10);
-    queue(con, {down, down, down, up, key_enter});
+    queue_keys(con, {down, down, down, up, key_enter});
     EXPECT_EQ(window.select(0), -1);
     EXPECT_EQ(screen_attrs(9) + screen_attrs(10), below) << screen_dump();
 }

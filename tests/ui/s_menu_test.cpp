@@ -8,24 +8,15 @@
 #include <vector>
 
 #include "platform/memory_console.h"
+#include "support/key_script.h"
 #include "support/screen_text.h"
 
 namespace {
 
-constexpr int up = 256 + scan_up;
-constexpr int down = 256 + scan_down;
-constexpr int page_up = 256 + scan_page_up;
-constexpr int page_down = 256 + scan_page_down;
-
-void queue(memory_console& con, const std::vector<int>& keys) {
-    for (int key : keys) {
-        if (key >= 256) {
-            con.extended(key - 256);
-        } else {
-            con.key(key);
-        }
-    }
-}
+constexpr int up = extended_key(scan_up);
+constexpr int down = extended_key(scan_down);
+constexpr int page_up = extended_key(scan_page_up);
+constexpr int page_down = extended_key(scan_page_down);
 
 std::string numbered_lines(int count) {
     std::string text;
@@ -134,7 +125,13 @@ TEST_F(s_menu_test, KeysMoveScrollAndChoose) {
         {"C without a caption", 40, false, 7, {'C'}, -1, 0},
         {"C with a caption", 40, true, 7, {'C'}, -2, 0},
         {"c with a caption", 40, true, 7, {'c'}, -2, 0},
-        {"other keys are ignored", 40, false, 3, {'x', 'H', 256 + scan_left, key_enter}, 3, 0},
+        {"other keys are ignored",
+         40,
+         false,
+         3,
+         {'x', 'H', extended_key(scan_left), key_enter},
+         3,
+         0},
         {"Up on the first line", 40, false, 0, {up, key_enter}, 0, 0},
         {"Down on the last line", 5, false, 4, {down, key_enter}, 4, 0},
         {"Down off the page scrolls one line", 40, false, 10, {down, key_enter}, 11, 1},
@@ -157,7 +154,7 @@ TEST_F(s_menu_test, KeysMoveScrollAndChoose) {
     for (const select_case& c : cases) {
         SCOPED_TRACE(c.name);
         open(c.lines, c.with_caption ? "Caption" : nullptr);
-        queue(con, c.keys);
+        queue_keys(con, c.keys);
         EXPECT_EQ(list->select(c.line), c.chosen);
         EXPECT_TRUE(con.script_done());
         EXPECT_EQ(list->first, c.first_shown);
@@ -170,7 +167,7 @@ TEST_F(s_menu_test, KeysMoveScrollAndChoose) {
 
 TEST_F(s_menu_test, BarFollowsTheCurrentLine) {
     open(40);
-    queue(con, {down, down});
+    queue_keys(con, {down, down});
     EXPECT_THROW(list->select(0), key_script_exhausted);
     EXPECT_EQ(screen_attrs(top + 2, 22, 59), std::string(38, '7')) << screen_dump();
     EXPECT_EQ(screen_attrs(top + 4, 22, 59), std::string(38, 'f')) << screen_dump();

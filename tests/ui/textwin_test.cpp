@@ -6,22 +6,15 @@
 #include <string>
 
 #include "platform/memory_console.h"
+#include "support/screen_fill.h"
 #include "support/screen_text.h"
 
 namespace {
 
-// Every cell a different character and colour, so a restore that misses a cell shows.
-void paint_pattern() {
-    for (int i = 0; i < screen_width * screen_height; ++i) {
-        console_set_colour(i % 16);
-        console_put_char('!' + i % 90);
-    }
-}
-
 class textwin_test : public ::testing::Test {
    protected:
     memory_console con;
-    void SetUp() override { paint_pattern(); }
+    void SetUp() override { fill_screen_with_pattern(); }
 };
 
 TEST_F(textwin_test, CreateDrawDestroyLeavesScreenIdentical) {

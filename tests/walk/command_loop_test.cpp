@@ -118,6 +118,12 @@ TEST_F(command_loop_test, an_overlong_line_is_cut_to_the_work_buffer) {
 }
 
 TEST_F(command_loop_test, the_screen_scrolls_like_a_console_and_quit_clears_it) {
+    // The menu that opens the mode leaves the cursor anywhere; the text starts at the top.
+    console_goto(30, 12);
+    con.then([] {
+        EXPECT_EQ(screen_text(1, 1, 22), " [3000] The Gate Hall ") << screen_dump();
+        EXPECT_EQ(find_on_screen("<1000hp"), 13) << screen_dump();
+    });
     bool checked = false;
     con.type("look");
     con.key(key_enter);

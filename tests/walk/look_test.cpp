@@ -139,16 +139,9 @@ TEST_F(look_test, missing_texts_have_stand_ins) {
     EXPECT_EQ(answers[2], "*No Long Description*\n");
     EXPECT_EQ(answers[3], "*No Short Description* contains: \n     Nothing.\n");
     EXPECT_EQ(answers[4],
-              " [3000] The Gate Hall [DARK] [INDOORS] <inside>\n"
-              "* RSPEC - spec_guard_room\n"
-              "[Exits: north east up]\n"
-              "A wide hall.\nTorches burn here.\n"
-              "(Magical) A leather bag lies here.\n"
-              "A statue of a guard stands here.\n"
-              "*No Long Description*\n"
-              "(Object #3098 - Not in Area)\n"
-              "(Invis) (Blue Aura) (White Aura) *No Long Description*\n"
-              "(Mobile #3097 - Not in Area)\n");
+              replaced(replaced(gate_hall_display, "A tiny guard figurine lies here.",
+                                "*No Long Description*"),
+                       "A gate guard stands here.", "*No Long Description*"));
     // An exit with only a description is not listed.
     EXPECT_EQ(answers[5], " [3010] *No Title* <city>\n[Exits: none]\n*No Description*\n");
 }
@@ -195,10 +188,8 @@ TEST_F(look_test, aura_and_visibility_prefixes_in_their_order) {
 
 TEST_F(look_test, a_missing_list_file_is_reported_and_the_display_goes_on) {
     write_list_file("rflags.lst", "");
-    std::string expected = gate_hall_display;
-    const std::string flags = " [DARK] [INDOORS]";
-    expected.replace(expected.find(flags), flags.size(), " *File 'rflags.lst' couldn't be opened*");
-    EXPECT_EQ(answer("look"), expected);
+    EXPECT_EQ(answer("look"), replaced(gate_hall_display, " [DARK] [INDOORS]",
+                                       " *File 'rflags.lst' couldn't be opened*"));
 }
 
 }  // namespace

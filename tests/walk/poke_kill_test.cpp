@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "mobs/mob_class.h"
@@ -8,7 +9,14 @@
 
 namespace {
 
-using poke_kill_test = walk_test;
+class poke_kill_test : public walk_test {
+   protected:
+    // What poking the gate guard answers once its record has been changed.
+    std::string poke_guard_after(const std::function<void(mob_class& guard)>& change) {
+        change(*find_mobile(3000));
+        return answer("poke guard");
+    }
+};
 
 TEST_F(poke_kill_test, kill_writes_the_battle_with_the_short_description) {
     EXPECT_EQ(answer("kill guard"),
@@ -97,11 +105,11 @@ TEST_F(poke_kill_test, pronoun_animal_and_wear_lines) {
     };
     for (const case_t& c : cases) {
         SCOPED_TRACE(c.sex);
-        mob_class* guard = find_mobile(3000);
-        guard->sex = c.sex;
-        guard->animal = c.animal;
-        guard->no_wear = c.no_wear;
-        std::string text = answer("poke guard");
+        std::string text = poke_guard_after([&](mob_class& guard) {
+            guard.sex = c.sex;
+            guard.animal = c.animal;
+            guard.no_wear = c.no_wear;
+        });
         EXPECT_EQ(text.substr(0, text.find('\n') + 1), c.poked);
         EXPECT_EQ(line_starting(text, "The gate guard says 'I'm not an animal") +
                       line_starting(text, "The gate guard says 'I'm an animal"),
@@ -127,10 +135,11 @@ TEST_F(poke_kill_test, the_languages_line_only_for_a_mobile_given_languages) {
     };
     for (const case_t& c : cases) {
         SCOPED_TRACE(c.line);
-        mob_class* guard = find_mobile(3000);
-        guard->languages_known = c.known;
-        guard->preferred_language = c.preferred;
-        EXPECT_EQ(line_starting(answer("poke guard"), "The gate guard says (in "), c.line);
+        std::string text = poke_guard_after([&](mob_class& guard) {
+            guard.languages_known = c.known;
+            guard.preferred_language = c.preferred;
+        });
+        EXPECT_EQ(line_starting(text, "The gate guard says (in "), c.line);
     }
 }
 

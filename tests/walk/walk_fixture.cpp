@@ -237,6 +237,15 @@ const char* const store_display =
     "(Red Aura) The captain of the guard is here.\n";
 const char* const dead_end_display = " [3003] A Dead End <city>\n[Exits: none]\nNothing here.\n";
 
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    size_t at = text.find(from);
+    if (at == std::string::npos) {
+        ADD_FAILURE() << "no \"" << from << "\" in:\n" << text;
+        return text;
+    }
+    return text.replace(at, from.size(), to);
+}
+
 int reset_count(const reset_class* list) {
     int count = 0;
     for (; list; list = list->next) ++count;

@@ -42,5 +42,9 @@ extern const char* const north_room_display;
 extern const char* const store_display;
 extern const char* const dead_end_display;
 
+// The text with the first occurrence of from replaced by to (a test failure when the
+// text lacks it).
+std::string replaced(std::string text, const std::string& from, const std::string& to);
+
 // The number of resets of a list.
 int reset_count(const class reset_class* list);

@@ -1,0 +1,103 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/text_file.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+// A folder whose names differ from the ones the program asks for only in case.
+class files_test : public ::testing::Test {
+   protected:
+    void SetUp() override {
+        for (const char* name : {"ACTIONS.LST", "exact.txt", "EXACT.TXT", "b.ARE", "A.are",
+                                 "a2.are", "zone.are.bak", "zone.txt"})
+            folder.write_file(name, name);
+        ::mkdir("folder.are", 0700);
+    }
+    temp_folder folder;
+};
+
+TEST_F(files_test, NamesAreMatchedIgnoringCase) {
+    const struct {
+        const char* asked;
+        const char* resolved;
+        bool exists;
+    } cases[] = {
+        {"actions.lst", "ACTIONS.LST", true},
+        {"Actions.Lst", "ACTIONS.LST", true},
+        {"exact.txt", "exact.txt", true},  // the exact name wins over another case
+        {"EXACT.TXT", "EXACT.TXT", true},
+        {"new.are", "new.are", false},  // a new file keeps the name given
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
+        EXPECT_EQ(resolve_file_name(c.asked), c.resolved);
+        EXPECT_EQ(file_exists(c.asked), c.exists);
+    }
+}
+
+TEST_F(files_test, RemovingAFileFindsItIgnoringCase) {
+    EXPECT_TRUE(remove_file("actions.lst"));
+    EXPECT_FALSE(folder.has_file("ACTIONS.LST"));
+    EXPECT_FALSE(remove_file("actions.lst"));
+}
+
+TEST_F(files_test, ListingTakesOrdinaryFilesOfTheExtensionInNameOrder) {
+    EXPECT_EQ(list_files_with_extension(".are"),
+              (std::vector<std::string>{"A.are", "a2.are", "b.ARE"}));
+}
+
+TEST_F(files_test, OpeningReadsTheFileIgnoringCaseAndMissingGivesNull) {
+    std::unique_ptr<text_file> file(text_file::open("actions.lst"));
+    ASSERT_NE(file, nullptr);
+    std::string read;
+    for (int c = file->get(); c != text_file::end_of_file; c = file->get()) read += (char)c;
+    EXPECT_EQ(read, "ACTIONS.LST");
+    EXPECT_EQ(std::unique_ptr<text_file>(text_file::open("missing.lst")), nullptr);
+}
+
+TEST(text_file_reading, CarriageReturnIsDroppedOnlyBeforeALineFeed) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string read;
+    } cases[] = {
+        {"CR LF", "a\r\nb", "a\nb"},
+        {"lone CR", "a\rb", "a\rb"},
+        {"CR CR LF", "\r\r\n", "\r\n"},
+        {"CR at the end", "x\r", "x\r"},
+        {"bytes above 127", "\xff\x80", "\xff\x80"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        text_file file(c.bytes);
+        std::string read;
+        for (int ch = file.get(); ch != text_file::end_of_file; ch = file.get()) read += (char)ch;
+        EXPECT_EQ(read, c.read);
+        EXPECT_EQ(file.get(), text_file::end_of_file) << "the end stays the end";
+        EXPECT_TRUE(file.at_end());
+    }
+}
+
+TEST(text_file_reading, OneByteCanBeGivenBack) {
+    text_file file("ab");
+    EXPECT_EQ(file.get(), 'a');
+    file.unget('a');
+    EXPECT_FALSE(file.at_end());
+    EXPECT_EQ(file.get(), 'a');
+    EXPECT_EQ(file.get(), 'b');
+    file.unget(text_file::end_of_file);  // nothing to give back
+    EXPECT_TRUE(file.at_end());
+    file.unget('b');
+    EXPECT_EQ(file.get(), 'b');
+    EXPECT_EQ(file.get(), text_file::end_of_file);
+}
+
+}  // namespace
