@@ -61,6 +61,7 @@ class s_menu : public menu {
 
 template <typename paint_fn, typename render_fn>
 int s_menu::run_select(int first_line, paint_fn paint, render_fn render) {
+    // The bar is white and a line without it grey, whatever the window's colours.
     constexpr int line_attribute = 7;
     constexpr int bar_attribute = 15;
     paint(line_attribute);
