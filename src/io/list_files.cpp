@@ -63,8 +63,8 @@ void check_list_file(const char* name) {
     stdout_printf("Checking file: %s\n", name);
     bool marked_entries = list_check_phase == 2 || list_check_phase == 3;
     bool numbered_entries = list_check_phase == 0 || list_check_phase == 2;
-    list_file_reader list(
-        name, marked_entries ? list_file_reader::marked : list_file_reader::unmarked);
+    list_file_reader list(name,
+                          marked_entries ? list_file_reader::marked : list_file_reader::unmarked);
     if (!list.is_open()) {
         stdout_write(" Could not open file.\n");
         console_pause(2);
@@ -88,8 +88,8 @@ std::string lookup_value_name(int16_t value, const char* list_file) {
 
 std::string lookup_flags_name(uint32_t value, const char* list_file) {
     std::string name;
-    list_lookup result =
-        find_entry(list_file, [value](text_file* f) { return read_flags(f) == value; }, &name);
+    list_lookup result = find_entry(
+        list_file, [value](text_file* f) { return read_flags(f) == value; }, &name);
     return shown_name(result, name);
 }
 

@@ -1,5 +1,6 @@
 // List files (".LST"): the names of the values of the game's flags and enumerations,
-// read afresh on every use. Their check at start-up and the lookups of a value's name.
+// read afresh on every use. The reader of their entries, their check at start-up and
+// the lookups of a value's name.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +23,7 @@ bool is_list_end(const std::string& entry_name, const text_file* f);
 // trigger lists) and its name; the caller then reads the entry's number, if the list
 // has one, from file(), with read_integer or read_flags as its field needs.
 class list_file_reader {
-public:
+   public:
     enum entry_form { unmarked, marked };
 
     explicit list_file_reader(const char* name, entry_form form = unmarked);
@@ -40,7 +41,7 @@ public:
     const std::string& name() const { return name_; }
     text_file* file() { return file_.get(); }
 
-private:
+   private:
     std::unique_ptr<text_file> file_;
     entry_form form_;
     int marker_ = 0;

@@ -15,9 +15,7 @@ namespace {
 
 class list_check : public ::testing::Test {
    protected:
-    void SetUp() override {
-        stdout_set_recorder(&output_);
-    }
+    void SetUp() override { stdout_set_recorder(&output_); }
     void TearDown() override {
         stdout_set_recorder(nullptr);
         list_check_phase = -1;
@@ -222,8 +220,9 @@ TEST(find_value_entry, tells_a_missing_file_from_a_missing_value) {
 class name_lookup : public ::testing::Test {
    protected:
     void SetUp() override {
-        folder_.write_file("DOORS.LST",
-                   "None~ 0\nDoor~ 1\nHidden Door~ 2|1\nWrong Sign~ -4\nEND~\nAfter End~ 7\n");
+        folder_.write_file(
+            "DOORS.LST",
+            "None~ 0\nDoor~ 1\nHidden Door~ 2|1\nWrong Sign~ -4\nEND~\nAfter End~ 7\n");
         folder_.write_file("RFLAGS.LST", "Dark~ 1\nNo Mobiles~ 4\nDark and Safe~ 1|1024\nEND~\n");
     }
     temp_folder folder_;

@@ -164,6 +164,11 @@ TEST_F(command_loop_test, no_rooms_asks_to_create_one) {
     for (const case_t& c : cases) {
         SCOPED_TRACE(c.key);
         clear_room_list();
+        con.then([] {
+            int row = find_on_screen("   No Rooms have been Created yet.");
+            EXPECT_GT(row, 0) << screen_dump();
+            EXPECT_EQ(find_on_screen("          Create one(Y/N)?"), row + 1) << screen_dump();
+        });
         con.key(c.key);
         if (c.created) {
             EXPECT_EQ(walk({}).at(0),

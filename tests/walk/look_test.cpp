@@ -138,10 +138,9 @@ TEST_F(look_test, missing_texts_have_stand_ins) {
               "<Worn - worn around the neck twice> (Object #3005 - Not in Area)\n");
     EXPECT_EQ(answers[2], "*No Long Description*\n");
     EXPECT_EQ(answers[3], "*No Short Description* contains: \n     Nothing.\n");
-    EXPECT_EQ(answers[4],
-              replaced(replaced(gate_hall_display, "A tiny guard figurine lies here.",
-                                "*No Long Description*"),
-                       "A gate guard stands here.", "*No Long Description*"));
+    EXPECT_EQ(answers[4], replaced(replaced(gate_hall_display, "A tiny guard figurine lies here.",
+                                            "*No Long Description*"),
+                                   "A gate guard stands here.", "*No Long Description*"));
     // An exit with only a description is not listed.
     EXPECT_EQ(answers[5], " [3010] *No Title* <city>\n[Exits: none]\n*No Description*\n");
 }

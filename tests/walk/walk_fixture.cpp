@@ -1,11 +1,7 @@
 #include "walk_fixture.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "area/area_reader.h"
 #include "area/sort_by_vnum.h"
@@ -253,11 +249,6 @@ int reset_count(const reset_class* list) {
 }
 
 void walk_test::SetUp() {
-    previous_folder_ = std::filesystem::current_path().string();
-    char folder[] = "/tmp/walk_test_XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    scratch_folder_ = folder;
-    std::filesystem::current_path(scratch_folder_);
     for (const auto& file : list_files) write_list_file(file[0], file[1]);
     reload_area();
 }
@@ -273,13 +264,11 @@ void walk_test::reload_area() {
 void walk_test::TearDown() {
     stdout_set_recorder(nullptr);
     area.clear();
-    std::filesystem::current_path(previous_folder_);
-    std::filesystem::remove_all(scratch_folder_);
 }
 
 void walk_test::write_list_file(const std::string& name, const std::string& text) {
     std::filesystem::remove(name);
-    if (!text.empty()) std::ofstream(name) << text;
+    if (!text.empty()) folder.write_file(name, text);
 }
 
 std::vector<std::string> walk_test::walk(const std::vector<std::string>& lines) {

@@ -9,6 +9,7 @@
 
 #include "area/area_class.h"
 #include "platform/memory_console.h"
+#include "support/temp_folder.h"
 
 class walk_test : public ::testing::Test {
    protected:
@@ -27,13 +28,10 @@ class walk_test : public ::testing::Test {
     // Replaces (or with empty text removes) one list file of the scratch folder.
     void write_list_file(const std::string& name, const std::string& text);
 
+    temp_folder folder;  // the current folder while the test runs
     memory_console con;
     area_class area;
     std::string transcript;
-
-   private:
-    std::string previous_folder_;
-    std::string scratch_folder_;
 };
 
 // The room display of the rooms of the fixture area, as the game words it.
