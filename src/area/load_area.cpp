@@ -21,9 +21,11 @@
 
 namespace {
 
-// Lets the builder pick one of the names; the line index, -1 for Esc, -2 for "C".
-// The list text grows with the folder, so it is built outside the shared work buffer.
-int pick_area_file(const std::vector<std::string>& names) {
+// Lets the builder pick one of the names; the line index, -1 for Esc, -2 for "C". The
+// chosen line is taken from the list as it was shown (a name holding a line break shows as
+// two lines). The list text grows with the folder, so it is built outside the shared work
+// buffer.
+int pick_area_file(const std::vector<std::string>& names, std::string* chosen_line) {
     std::string list;
     for (const std::string& name : names) {
         if (!list.empty()) list += '\n';
@@ -31,9 +33,17 @@ int pick_area_file(const std::vector<std::string>& names) {
     }
     std::vector<char> text(list.begin(), list.end());
     text.push_back('\0');
-    s_menu files(text.data(), 21, 6, 59, 20, 5, 7, 13, "Choose Area File to Load", 28);
-    files.draw();
-    return files.select(0);
+    int chosen;
+    {
+        s_menu files(text.data(), 21, 6, 59, 20, 5, 7, 13, "Choose Area File to Load", 28);
+        files.draw();
+        chosen = files.select(0);
+    }
+    if (chosen < 0) return chosen;
+    size_t start = 0;
+    for (int line = 0; line < chosen; ++line) start = list.find('\n', start) + 1;
+    *chosen_line = list.substr(start, list.find('\n', start) - start);
+    return chosen;
 }
 
 void restore_file_name(area_class& area, const std::string& previous) {
@@ -54,11 +64,11 @@ int load_area(area_class& area) {
         return -1;
     }
 
-    int chosen = pick_area_file(names);
+    std::string chosen_name;
+    int chosen = pick_area_file(names, &chosen_name);
     if (chosen < 0) return chosen;
 
     std::string previous = text_or_empty(area.file_name);
-    const std::string& chosen_name = names[chosen];
     replace_string(area.file_name, chosen_name.c_str());
 
     std::unique_ptr<text_file> file(text_file::open(chosen_name));

@@ -38,8 +38,8 @@ int16_t pick_record(R* head, int16_t current, bool offer_none, picker_style styl
 
     int result;
     {
-        s_menu records(text.data(), 21, 6, 59, 20, style.frame_colour, 7, style.hot_colour,
-                       caption, 21 + caption_offset + 1);
+        s_menu records(text.data(), 21, 6, 59, 20, style.frame_colour, 7, style.hot_colour, caption,
+                       21 + caption_offset + 1);
         records.draw();
         result = records.select(highlighted);
     }

@@ -68,37 +68,37 @@ int run_program() {
         }
         remembered_choice = choice;
         switch (choice) {
-        case choice_create:
-            // Creating an area comes with the area header form.
-            if (area_present(area)) area_changed = true;
-            break;
-        case choice_load:
-            load_area(area);
-            break;
-        case choice_edit:
-            // The area editing menu comes with the record editors.
-            area_changed = true;
-            break;
-        case choice_save:
-            if (area_present(area)) save_area(area);
-            area_changed = false;
-            break;
-        case choice_walk:
-            walk_through(area);
-            if (area_present(area)) area_changed = true;
-            break;
-        case choice_credits:
-            show_credits();
-            break;
-        case choice_exit:
-            if (confirm_exit(area, area_changed)) {
-                console_set_colour(7);
-                console_show_cursor(true);
-                clear_screen();
-                console_clear();
-                return 0;  // the area's destructor clears every record
-            }
-            break;
+            case choice_create:
+                // Creating an area comes with the area header form.
+                if (area_present(area)) area_changed = true;
+                break;
+            case choice_load:
+                load_area(area);
+                break;
+            case choice_edit:
+                // The area editing menu comes with the record editors.
+                area_changed = true;
+                break;
+            case choice_save:
+                if (area_present(area)) save_area(area);
+                area_changed = false;
+                break;
+            case choice_walk:
+                walk_through(area);
+                if (area_present(area)) area_changed = true;
+                break;
+            case choice_credits:
+                show_credits();
+                break;
+            case choice_exit:
+                if (confirm_exit(area, area_changed)) {
+                    console_set_colour(7);
+                    console_show_cursor(true);
+                    clear_screen();
+                    console_clear();
+                    return 0;  // the area's destructor clears every record
+                }
+                break;
         }
     }
 }

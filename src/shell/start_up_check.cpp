@@ -7,8 +7,8 @@ namespace {
 
 // The value and flag lists, checked in phase 0.
 const char* const value_and_flag_lists[] = {
-    "ACTIONS.LST", "AFFECTS.LST", "APPLIES.LST",  "DOORS.LST",   "DAMTYPES.LST",
-    "ITYPES.LST",  "LIQTYPES.LST", "OBJFLAGS.LST", "RFLAGS.LST",  "SECTORS.LST",
+    "ACTIONS.LST", "AFFECTS.LST",  "APPLIES.LST",  "DOORS.LST",  "DAMTYPES.LST",
+    "ITYPES.LST",  "LIQTYPES.LST", "OBJFLAGS.LST", "RFLAGS.LST", "SECTORS.LST",
     "WEARLOC.LST", "WEARFLAG.LST", "KLANG.LST",    "PLANG.LST",
 };
 

@@ -14,11 +14,19 @@
 
 namespace {
 
-enum main_menu_line { create_line, load_line, edit_line, save_line, walk_line, credits_line, exit_line };
+enum main_menu_line {
+    create_line,
+    load_line,
+    edit_line,
+    save_line,
+    walk_line,
+    credits_line,
+    exit_line
+};
 
 // Keys for the main menu, which remembers the line chosen last.
 class menu_script {
-public:
+   public:
     explicit menu_script(memory_console& con) : con_(con) {}
     void choose(int line) {
         for (; at_ < line; ++at_) con_.extended(scan_down);
@@ -38,7 +46,7 @@ public:
         con_.key(key_enter);
     }
 
-private:
+   private:
     memory_console& con_;
     int at_ = create_line;
 };
@@ -62,7 +70,7 @@ void load_save_exit() {
 }
 
 class LoadAndSave : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override { folder.add_shipped_list_files(); }
     temp_folder folder;
     parse_error_catcher catcher;  // a malformed file fails the test instead of ending it
@@ -93,7 +101,7 @@ std::string small_area(const char* name, int vnum) {
 }
 
 class SaveFirst : public LoadAndSave {
-protected:
+   protected:
     void SetUp() override {
         LoadAndSave::SetUp();
         folder.write_file("ALPHA.ARE", small_area("Alpha", 100));
@@ -212,14 +220,33 @@ TEST_F(LoadAndSave, FileListHasTheAreaFilesInNameOrderWithItsCaption) {
     EXPECT_EQ(screen_text(21, 28, 51), "Choose Area File to Load") << screen_dump();
 }
 
+TEST_F(LoadAndSave, FileListIsNotCutByTheWorkBuffer) {
+    constexpr int files = 2000;  // their names alone fill more than the 12,000-byte buffer
+    for (int i = 0; i < files; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "A%04d.ARE", i);
+        folder.write_file(name, "#$\n");
+    }
+    memory_console con;
+    for (int i = 0; i < files / 10; ++i) con.extended(scan_page_down);
+    con.key(key_enter);
+    area_class area;
+    EXPECT_EQ(load_area(area), 1);
+    EXPECT_STREQ(area.file_name, "A1999.ARE");
+    EXPECT_TRUE(folder.has_file("A1999.QBK"));
+}
+
 TEST_F(LoadAndSave, MessagesWhenThereIsNothingToLoad) {
     struct {
         const char* name;
+        int downs;  // to the line chosen, or -1: no choice
         bool remove_before_enter;
         const char* message;
     } cases[] = {
-        {nullptr, false, "No Area(.are) File in Current Directory"},
-        {"GONE.ARE", true, "        Couldn't open File."},
+        {nullptr, -1, false, "No Area(.are) File in Current Directory"},
+        {"GONE.ARE", 0, true, "        Couldn't open File."},
+        // A name holding a line break shows as two lines; its second line is no file.
+        {"TWO\nLINES.ARE", 1, false, "        Couldn't open File."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -227,9 +254,12 @@ TEST_F(LoadAndSave, MessagesWhenThereIsNothingToLoad) {
         memory_console con;
         menu_script keys(con);
         keys.choose(load_line);
-        if (c.remove_before_enter) {
-            std::string name = c.name;
-            con.then([name] { std::remove(name.c_str()); });
+        if (c.downs >= 0) {
+            for (int i = 0; i < c.downs; ++i) con.extended(scan_down);
+            if (c.remove_before_enter) {
+                std::string name = c.name;
+                con.then([name] { std::remove(name.c_str()); });
+            }
             con.key(key_enter);
         }
         EXPECT_TRUE(con.run_until_keys_run_out([] { run_program(); }));
@@ -256,7 +286,8 @@ TEST_F(LoadAndSave, MalformedFileEndsWithItsMessageAndLine) {
 TEST_F(LoadAndSave, AreaNumberFromTheVnums) {
     std::string mobiles;
     for (int v = 501; v <= 510; ++v)
-        mobiles += "#" + std::to_string(v) + "\nm~\nm~\nm\n~\nm\n~\n1 0 0 S\n1 0 0 0d0+0 0d0+0\n0 0\n8 8 1\n";
+        mobiles += "#" + std::to_string(v) +
+                   "\nm~\nm~\nm\n~\nm\n~\n1 0 0 S\n1 0 0 0d0+0 0d0+0\n0 0\n8 8 1\n";
     std::string rooms;
     for (int v = 600; v <= 620; ++v) rooms += "#" + std::to_string(v) + "\nr~\nr\n~\n6 0 1\nS\n";
     struct {

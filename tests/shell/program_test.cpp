@@ -1,10 +1,12 @@
+#include "shell/program.h"
+
 #include <gtest/gtest.h>
 
 #include "area/area_class.h"
 #include "io/read_state.h"
 #include "platform/console.h"
 #include "platform/memory_console.h"
-#include "shell/program.h"
+#include "support/parse_error_catcher.h"
 #include "support/screen_text.h"
 #include "support/temp_folder.h"
 
@@ -26,7 +28,7 @@ void choose(memory_console& session, int from, int to) {
 }
 
 class MainMenu : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         folder.add_shipped_list_files();
         line_number = 0;
@@ -45,21 +47,23 @@ TEST_F(MainMenu, StartUpChecksEighteenListFilesThenShowsTheMenu) {
     run_until_waiting(con);
     stdout_set_recorder(nullptr);
 
-    EXPECT_EQ(transcript,
-              "Checking file: ACTIONS.LST\nChecking file: AFFECTS.LST\nChecking file: APPLIES.LST\n"
-              "Checking file: DOORS.LST\nChecking file: DAMTYPES.LST\nChecking file: ITYPES.LST\n"
-              "Checking file: LIQTYPES.LST\nChecking file: OBJFLAGS.LST\nChecking file: RFLAGS.LST\n"
-              "Checking file: SECTORS.LST\nChecking file: WEARLOC.LST\nChecking file: WEARFLAG.LST\n"
-              "Checking file: KLANG.LST\nChecking file: PLANG.LST\nChecking file: SPECFUNS.LST\n"
-              "Checking file: RSPECS.LST\nChecking file: SPELLS.LST\nChecking file: TRIGGERS.LST\n");
+    EXPECT_EQ(
+        transcript,
+        "Checking file: ACTIONS.LST\nChecking file: AFFECTS.LST\nChecking file: APPLIES.LST\n"
+        "Checking file: DOORS.LST\nChecking file: DAMTYPES.LST\nChecking file: ITYPES.LST\n"
+        "Checking file: LIQTYPES.LST\nChecking file: OBJFLAGS.LST\nChecking file: RFLAGS.LST\n"
+        "Checking file: SECTORS.LST\nChecking file: WEARLOC.LST\nChecking file: WEARFLAG.LST\n"
+        "Checking file: KLANG.LST\nChecking file: PLANG.LST\nChecking file: SPECFUNS.LST\n"
+        "Checking file: RSPECS.LST\nChecking file: SPELLS.LST\nChecking file: TRIGGERS.LST\n");
     EXPECT_EQ(list_check_phase, -1);
     EXPECT_FALSE(console_cursor_visible());
     // The menu window: frame in colour 3, text in 7, the bar on the first line in 15.
     EXPECT_EQ(screen_text(8, 30, 50), "\xC9" + std::string(19, '\xCD') + "\xBB") << screen_dump();
     EXPECT_EQ(screen_text(18, 30, 50), "\xC8" + std::string(19, '\xCD') + "\xBC") << screen_dump();
     EXPECT_EQ(screen_attrs(8, 30, 50), std::string(21, '3'));
-    const char* lines[] = {"Create a New Area", "Load an Area", "Edit Current Area", "Save Area",
-                           "Walk-Through Mode", "Credits",      "Exit"};
+    const char* lines[] = {
+        "Create a New Area", "Load an Area", "Edit Current Area", "Save Area", "Walk-Through Mode",
+        "Credits",           "Exit"};
     for (int i = 0; i < 7; ++i) {
         SCOPED_TRACE(lines[i]);
         std::string row = screen_text(menu_first_row + i, 32, 48);
@@ -68,6 +72,23 @@ TEST_F(MainMenu, StartUpChecksEighteenListFilesThenShowsTheMenu) {
     EXPECT_EQ(highlighted_line(), 0) << screen_dump();
     EXPECT_EQ(screen_attrs(menu_first_row + 1, 31, 49), std::string(19, '7'));
     EXPECT_EQ(screen_text(1, 1, 80), std::string(80, ' ')) << "the check's lines are cleared";
+}
+
+// Files that pass without a report only when read in their own entry form: the name
+// lists end at "END" (the marked forms read on past it), the spell list reads a number
+// and stops at its "X" marker, the trigger list reads no number and stops at "X" too.
+TEST_F(MainMenu, EachListFileIsCheckedInItsOwnForm) {
+    folder.write_file("SPECFUNS.LST", "spec_a~ END~ ab\ncd~");
+    folder.write_file("RSPECS.LST", "rspec_a~ END~ ab\ncd~");
+    folder.write_file("SPELLS.LST", "S Armor~ 1 X\nZ~");
+    folder.write_file("TRIGGERS.LST", "A on_enter~ X\nZ~");
+    parse_error_catcher catcher;
+    std::string transcript;
+    stdout_set_recorder(&transcript);
+    run_until_waiting(con);
+    stdout_set_recorder(nullptr);
+    EXPECT_EQ(transcript.find("Newline"), std::string::npos) << transcript;
+    EXPECT_EQ(highlighted_line(), 0) << screen_dump();
 }
 
 TEST_F(MainMenu, EscMovesTheHighlightToExitAndEnterEnds) {
@@ -118,8 +139,8 @@ TEST_F(MainMenu, ExitQuestionAfterEditing) {
 }
 
 TEST_F(MainMenu, SaveWithoutAreaClearsTheChangeMark) {
-    choose(con, 0, 2);  // Edit: a change
-    choose(con, 2, 3);  // Save
+    choose(con, 0, 2);    // Edit: a change
+    choose(con, 2, 3);    // Save
     con.key(key_escape);  // highlight to Exit
     con.key(key_enter);   // no question now
     EXPECT_EQ(run_program(), 0);
@@ -145,7 +166,8 @@ TEST_F(MainMenu, MissingListFileIsReportedAndTheMenuStillComes) {
     stdout_set_recorder(&transcript);
     run_until_waiting(con);
     stdout_set_recorder(nullptr);
-    EXPECT_NE(transcript.find("Checking file: RSPECS.LST\n Could not open file.\n"), std::string::npos)
+    EXPECT_NE(transcript.find("Checking file: RSPECS.LST\n Could not open file.\n"),
+              std::string::npos)
         << transcript;
     EXPECT_EQ(con.paused_seconds(), 2);
     EXPECT_EQ(highlighted_line(), 0) << screen_dump();

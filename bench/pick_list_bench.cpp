@@ -1,0 +1,78 @@
+// How long the large pick lists take to open: the "Load an Area" file list over a folder of
+// 2,000 area files, and the room picker over an area of 5,000 rooms (opened on its last
+// room, so the page has to be brought down to it). Each list is opened and closed with Esc
+// a number of times on the in-memory console; the mean and the slowest opening are printed.
+// Build and run:
+//   cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZW_BENCHMARKS=ON
+//   cmake --build build-bench --target pick_list_bench && build-bench/bench/pick_list_bench
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "area/area_class.h"
+#include "area/load_area.h"
+#include "io/record_pickers.h"
+#include "platform/memory_console.h"
+#include "rooms/room_class.h"
+#include "ui/owned_string.h"
+
+namespace {
+
+constexpr int area_files = 2000;
+constexpr int rooms = 5000;
+constexpr int openings = 50;
+
+// Opens the list `openings` times, each closed at once with Esc, and prints the timings.
+void measure(const char* what, const std::function<void()>& open_list) {
+    double total = 0, slowest = 0;
+    for (int i = 0; i < openings; ++i) {
+        memory_console con;
+        con.key(key_escape);
+        auto start = std::chrono::steady_clock::now();
+        open_list();
+        double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        total += ms;
+        slowest = std::max(slowest, ms);
+    }
+    std::printf("%-40s mean %8.3f ms   slowest %8.3f ms   (%d openings)\n", what, total / openings,
+                slowest, openings);
+}
+
+}  // namespace
+
+int main() {
+    char folder_template[] = "/tmp/pick_list_bench.XXXXXX";
+    const char* folder = mkdtemp(folder_template);
+    if (!folder) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    for (int i = 0; i < area_files; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "AREA%04d.ARE", i);
+        std::ofstream(name) << "#$\n";
+    }
+    area_class area;
+    measure("file list of 2,000 area files", [&] { load_area(area); });
+
+    for (int v = rooms; v >= 1; --v) {
+        room_class* room = new room_class(static_cast<int16_t>(v));
+        room->title = copy_string("A room of the benchmark area");
+    }
+    measure("room picker over 5,000 rooms", [] { pick_room(rooms, true); });
+
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(folder);
+    return 0;
+}
