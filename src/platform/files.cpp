@@ -36,6 +36,7 @@ std::string resolve_file_name(const std::string& name) {
 std::vector<std::string> list_files_with_extension(const std::string& extension) {
     std::vector<std::string> names;
     for_each_entry([&](const std::string& entry) {
+        if (entry[0] == '.') return;  // hidden files are not offered
         if (entry.size() < extension.size()) return;
         if (strcasecmp(entry.c_str() + entry.size() - extension.size(), extension.c_str()) != 0) return;
         if (is_regular_file(entry)) names.push_back(entry);

@@ -10,7 +10,8 @@
 std::string resolve_file_name(const std::string& name);
 
 // The ordinary files of the current folder whose name ends in the extension
-// (e.g. ".are", case ignored), directories excluded, in name order with case ignored.
+// (e.g. ".are", case ignored), directories and hidden files excluded, in name order
+// with case ignored.
 std::vector<std::string> list_files_with_extension(const std::string& extension);
 
 bool file_exists(const std::string& name);

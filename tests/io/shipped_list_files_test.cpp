@@ -48,7 +48,12 @@ class shipped_lists : public ::testing::Test {
                 if (form == list_form::spells && entry.marker == 'X') break;
             }
             read_string(&entry.name, f.get());
-            if (is_list_end(entry.name, f.get())) break;
+            if (is_list_end(entry.name, f.get())) {
+                // Every list closes with its own end entry; the end of the file is only
+                // the reader's safety net.
+                EXPECT_EQ(entry.name, "END") << file_name << " runs to the end of the file";
+                break;
+            }
             if (form == list_form::values || form == list_form::spells)
                 entry.number = read_flags(f.get());
             result.push_back(entry);

@@ -17,7 +17,7 @@ class files_test : public ::testing::Test {
    protected:
     void SetUp() override {
         for (const char* name : {"ACTIONS.LST", "exact.txt", "EXACT.TXT", "b.ARE", "A.are",
-                                 "a2.are", "zone.are.bak", "zone.txt"})
+                                 "a2.are", "zone.are.bak", "zone.txt", ".hidden.are"})
             folder.write_file(name, name);
         ::mkdir("folder.are", 0700);
     }
@@ -49,7 +49,7 @@ TEST_F(files_test, RemovingAFileFindsItIgnoringCase) {
     EXPECT_FALSE(remove_file("actions.lst"));
 }
 
-TEST_F(files_test, ListingTakesOrdinaryFilesOfTheExtensionInNameOrder) {
+TEST_F(files_test, ListingTakesVisibleOrdinaryFilesOfTheExtensionInNameOrder) {
     EXPECT_EQ(list_files_with_extension(".are"),
               (std::vector<std::string>{"A.are", "a2.are", "b.ARE"}));
 }
