@@ -16,9 +16,7 @@ help_class::~help_class() {
 
 void help_class::read_help_texts(const std::string& keyword_text, text_file* f) {
     replace_string(keywords, keyword_text.c_str());
-    std::string help_text;
-    read_string(&help_text, f);
-    replace_string(text, help_text.c_str());
+    read_string_into(text, f);
 }
 
 void help_class::write_help(FILE* out) const {

@@ -1,5 +1,7 @@
 #include "io/read_primitives.h"
 
+#include "ui/owned_string.h"
+
 namespace {
 
 bool is_white_space(int c) { return c == ' ' || (c >= 9 && c <= 13); }
@@ -58,6 +60,12 @@ void read_string(std::string* dest, text_file* f) {
     size_t length = dest->size();
     while (length > 0 && is_trailing_blank((*dest)[length - 1])) --length;
     dest->resize(length);
+}
+
+void read_string_into(char*& field, text_file* f) {
+    std::string text;
+    read_string(&text, f);
+    replace_string(field, text.c_str());
 }
 
 void read_word(std::string* dest, text_file* f) {

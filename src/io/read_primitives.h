@@ -18,6 +18,9 @@ int read_char(text_file* f);
 // A "~"-terminated string with leading white space skipped and trailing white space
 // removed; inner line feeds are kept. dest may be null (the string is dropped).
 void read_string(std::string* dest, text_file* f);
+// read_string into a record's owned string, which it replaces: a string read from a file
+// is never null, even when empty.
+void read_string_into(char*& field, text_file* f);
 // The characters up to the next white space, which is pushed back. dest may be null.
 void read_word(std::string* dest, text_file* f);
 // A signed decimal number in 16-bit arithmetic; "a|b" reads as a + b.

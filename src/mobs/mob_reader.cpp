@@ -1,25 +1,12 @@
 // Reading the #MOBILES block.
-#include <string>
-
 #include "io/read_primitives.h"
 #include "mobs/mob_class.h"
-#include "ui/owned_string.h"
-
-namespace {
-
-void read_owned_string(char*& field, text_file* f) {
-    std::string text;
-    read_string(&text, f);
-    replace_string(field, text.c_str());
-}
-
-}  // namespace
 
 void mob_class::read_mobile(text_file* f) {
-    read_owned_string(names, f);
-    read_owned_string(short_description, f);
-    read_owned_string(long_description, f);
-    read_owned_string(look_description, f);
+    read_string_into(names, f);
+    read_string_into(short_description, f);
+    read_string_into(long_description, f);
+    read_string_into(look_description, f);
     action_flags = read_flags(f);
     affect_flags = read_flags(f);
     alignment = read_integer(f);
@@ -53,7 +40,7 @@ void mob_class::read_mobile(text_file* f) {
                 preferred_language = read_flags(f);
                 break;
             case 'O':
-                read_owned_string(spell_name, f);
+                read_string_into(spell_name, f);
                 break;
             default:
                 // The block reader then reports the "#" it cannot find.

@@ -1,10 +1,12 @@
 // The #SHOPS block: one line per shop, after the mobiles it belongs to.
+#include "area/vnum_index.h"
 #include "io/read_primitives.h"
 #include "mobs/mob_class.h"
 #include "mobs/shop_class.h"
 #include "ui/owned_string.h"
 
 void read_shops_block(text_file* f) {
+    const vnum_index<mob_class> mobiles(mob_list);  // no mobile comes or goes in the block
     for (;;) {
         int16_t keeper = read_integer(f);
         if (keeper == 0) return;
@@ -19,7 +21,7 @@ void read_shops_block(text_file* f) {
         shop.race = read_integer(f);
         skip_rest_of_line(f);
 
-        mob_class* mob = find_mobile(keeper);
+        mob_class* mob = mobiles.find(keeper);
         if (!mob || mob->shop) continue;
         shop.keeper = keeper;
         mob->shop = new shop_record(shop);

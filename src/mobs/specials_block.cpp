@@ -1,11 +1,13 @@
 // The #SPECIALS block: one line per mobile with a special function.
 #include <string>
 
+#include "area/vnum_index.h"
 #include "io/read_primitives.h"
 #include "mobs/mob_class.h"
 #include "ui/owned_string.h"
 
 void read_specials_block(text_file* f) {
+    const vnum_index<mob_class> mobiles(mob_list);  // no mobile comes or goes in the block
     for (;;) {
         int c = read_char(f);
         if (c == 'S') return;
@@ -14,7 +16,7 @@ void read_specials_block(text_file* f) {
             continue;
         }
         // Any other character is the entry's letter ("M" in written files).
-        mob_class* mob = find_mobile(read_integer(f));
+        mob_class* mob = mobiles.find(read_integer(f));
         std::string name;
         read_word(&name, f);
         if (mob && !mob->special_function) mob->special_function = copy_string(name);

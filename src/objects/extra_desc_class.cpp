@@ -1,7 +1,5 @@
 #include "objects/extra_desc_class.h"
 
-#include <string>
-
 #include "io/read_primitives.h"
 #include "ui/owned_string.h"
 
@@ -18,15 +16,9 @@ extra_description* append_extra_description(extra_description*& list) {
 }
 
 void read_extra_description(extra_description*& list, text_file* f) {
-    // Both strings are read before the record is made, so a malformed entry leaves
-    // nothing half-built behind.
-    std::string keyword_text;
-    std::string description_text;
-    read_string(&keyword_text, f);
-    read_string(&description_text, f);
     extra_description* entry = append_extra_description(list);
-    entry->keywords = copy_string(keyword_text);
-    entry->description = copy_string(description_text);
+    read_string_into(entry->keywords, f);
+    read_string_into(entry->description, f);
 }
 
 void write_extra_description(const extra_description& entry, FILE* out) {

@@ -1,24 +1,11 @@
 // Reading the #OBJECTS block.
-#include <string>
-
 #include "io/read_primitives.h"
 #include "objects/obj_class.h"
-#include "ui/owned_string.h"
-
-namespace {
-
-void read_owned_string(char*& field, text_file* f) {
-    std::string text;
-    read_string(&text, f);
-    replace_string(field, text.c_str());
-}
-
-}  // namespace
 
 void obj_class::read_object(text_file* f) {
-    read_owned_string(names, f);
-    read_owned_string(short_description, f);
-    read_owned_string(long_description, f);
+    read_string_into(names, f);
+    read_string_into(short_description, f);
+    read_string_into(long_description, f);
     // The action description: the editor keeps none and writes it empty.
     read_string(nullptr, f);
     item_type = read_integer(f);

@@ -1,9 +1,9 @@
 // A reset's line of the #RESETS block, with the comment that names what it refers to.
+#include "area/vnum_index.h"
 #include "mobs/mob_class.h"
 #include "objects/obj_class.h"
 #include "resets/reset_class.h"
 #include "rooms/room_class.h"
-#include "rooms/vnum_index.h"
 #include "ui/owned_string.h"
 
 namespace {

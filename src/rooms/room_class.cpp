@@ -1,7 +1,5 @@
 #include "rooms/room_class.h"
 
-#include <string>
-
 #include "io/read_primitives.h"
 #include "ui/owned_string.h"
 
@@ -84,16 +82,9 @@ void room_class::write_room(FILE* f) const {
 
 namespace {
 
-// A string from a file replaces the field's text; it is never null, even when empty.
-void replace_with_string_read(char*& field, text_file* f) {
-    std::string text;
-    read_string(&text, f);
-    replace_string(field, text.c_str());
-}
-
 void read_exit(room_exit& exit, text_file* f) {
-    replace_with_string_read(exit.direction_description, f);
-    replace_with_string_read(exit.door_keywords, f);
+    read_string_into(exit.direction_description, f);
+    read_string_into(exit.door_keywords, f);
     exit.door_type = read_integer(f);
     exit.key = read_integer(f);
     exit.to_room = read_integer(f);
@@ -114,7 +105,7 @@ void read_room_letters(room_class* room, text_file* f) {
         } else if (letter == 'O') {
             // A door name before any exit of its room names nothing.
             if (last_door)
-                replace_with_string_read(last_door->door_name, f);
+                read_string_into(last_door->door_name, f);
             else
                 read_string(nullptr, f);
         } else {
@@ -131,8 +122,8 @@ void read_rooms_block(text_file* f) {
         int16_t vnum = read_integer(f);
         if (vnum == 0) return;
         room_class* room = new room_class(vnum);
-        replace_with_string_read(room->title, f);
-        replace_with_string_read(room->description, f);
+        read_string_into(room->title, f);
+        read_string_into(room->description, f);
         read_integer(f);  // the area number, worked out again from the vnum on saving
         room->flags = read_flags(f);
         room->sector_type = read_integer(f);

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 #include "area/help_class.h"
+#include "area/vnum_index.h"
 #include "io/read_state.h"
 #include "mobs/mob_class.h"
 #include "objects/obj_class.h"
@@ -113,6 +115,23 @@ TEST(record_lists, unlink_and_lookup_follow_list_order) {
     EXPECT_EQ(head, &third);
     unlink_record(head, &third);
     EXPECT_EQ(head, nullptr);
+}
+
+TEST(record_lists, the_vnum_index_finds_what_the_list_walk_finds) {
+    // Repeated, negative and extreme vnums, in no order.
+    const int16_t vnums[] = {5, -3, 5, 32767, -32768, 0, -3, 12, 5, 7};
+    std::vector<numbered> records(std::size(vnums));
+    numbered* head = nullptr;
+    for (size_t i = std::size(vnums); i-- > 0;) {
+        records[i] = {head, vnums[i]};
+        head = &records[i];
+    }
+    const vnum_index<numbered> index(head);
+    for (int16_t vnum : {5, -3, 32767, -32768, 0, 12, 7, 6, -4, 32766, -32767}) {
+        SCOPED_TRACE(vnum);
+        EXPECT_EQ(index.find(vnum), find_by_vnum(head, vnum));
+    }
+    EXPECT_EQ(vnum_index<numbered>(nullptr).find(0), nullptr);
 }
 
 TEST(record_lists, the_first_free_vnum_wraps_in_sixteen_bits) {

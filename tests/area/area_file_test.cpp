@@ -30,16 +30,6 @@ class area_file : public ::testing::Test {
         EXPECT_TRUE(write_area_file(area, "OUT.ARE"));
         return folder.read_file("OUT.ARE");
     }
-    // The message and line of the parse error that reading the text ends with.
-    parse_failure failure_of(const std::string& text) {
-        try {
-            load_area_text(area, text);
-        } catch (const parse_failure& failure) {
-            return failure;
-        }
-        ADD_FAILURE() << "no parse error for:\n" << text;
-        return {};
-    }
 
     memory_console con;
     temp_folder folder;
@@ -128,9 +118,7 @@ TEST_F(area_file, malformed_files_end_with_the_message_and_line_of_the_reader_th
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        parse_failure failure = failure_of(c.text);
-        EXPECT_EQ(failure.message, c.message);
-        EXPECT_EQ(failure.line, c.line);
+        expect_parse_error([&] { load_area_text(area, c.text); }, c.message, c.line);
     }
 }
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "area/area_class.h"
@@ -9,6 +8,7 @@
 #include "area/area_writer.h"
 #include "io/read_primitives.h"
 #include "platform/text_file.h"
+#include "support/written_text.h"
 #include "ui/owned_string.h"
 
 namespace {
@@ -72,14 +72,7 @@ TEST(read_area_header, takes_levels_author_name_and_flags_from_the_rest_of_the_l
 }
 
 std::string written_header(area_class& area) {
-    char* bytes = nullptr;
-    size_t size = 0;
-    FILE* out = open_memstream(&bytes, &size);
-    write_area_header(area, out);
-    std::fclose(out);
-    std::string text(bytes, size);
-    std::free(bytes);
-    return text;
+    return written_text([&](FILE* out) { write_area_header(area, out); });
 }
 
 TEST(write_area_header, writes_the_level_range_padded_author_name_and_flags) {

@@ -97,13 +97,7 @@ TEST_F(helps_block, an_entry_without_a_level_stops_with_the_line) {
         SCOPED_TRACE(c.bytes);
         clear_help_list();
         line_number = 0;
-        try {
-            read(c.bytes);
-            ADD_FAILURE() << "no parse error";
-        } catch (const parse_failure& failure) {
-            EXPECT_EQ(failure.message, "Integer Expected");
-            EXPECT_EQ(failure.line, c.line);
-        }
+        expect_parse_error([&] { read(c.bytes); }, "Integer Expected", c.line);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/memory_console.h"
 #include "support/parse_error_catcher.h"
+#include "ui/owned_string.h"
 
 namespace {
 
@@ -154,6 +155,17 @@ TEST_F(reading, a_long_string_is_kept_whole) {
     read_string(&value, file(text + "~"));
     EXPECT_EQ(value, text);
     EXPECT_EQ(line_number, 1);
+}
+
+TEST_F(reading, a_string_read_into_a_field_replaces_it_and_is_never_null) {
+    char* field = copy_string("old text");
+    text_file* f = file("  new\ntext \n~~");
+    read_string_into(field, f);
+    EXPECT_STREQ(field, "new\ntext");
+    read_string_into(field, f);
+    ASSERT_NE(field, nullptr);
+    EXPECT_STREQ(field, "");
+    free_string(field);
 }
 
 TEST_F(reading, null_destinations_consume_what_they_read) {

@@ -179,13 +179,7 @@ TEST_F(mobiles_block, malformed_entries_stop_with_the_message_and_line) {
         SCOPED_TRACE(c.bytes);
         clear_mob_list();
         line_number = 0;
-        try {
-            read(c.bytes);
-            ADD_FAILURE() << "no parse error";
-        } catch (const parse_failure& failure) {
-            EXPECT_EQ(failure.message, c.message);
-            EXPECT_EQ(failure.line, c.line);
-        }
+        expect_parse_error([&] { read(c.bytes); }, c.message, c.line);
     }
 }
 

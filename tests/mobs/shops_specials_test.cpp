@@ -58,6 +58,18 @@ TEST_F(shop_and_special_blocks, a_shop_without_a_mobile_or_a_second_shop_is_drop
     EXPECT_EQ(find_mobile(502)->shop, nullptr);
 }
 
+TEST_F(shop_and_special_blocks, a_shared_vnum_serves_only_the_mobile_nearest_the_head) {
+    mob_class* smith = find_mobile(501);
+    mob_class* newer = new mob_class(501);
+    read_shops("501 1 0 0 0 0 100 100 1 2 3\n501 2 0 0 0 0 100 100 4 5 6\n0\n");
+    read_specials("M 501 spec_fido\nM 501 spec_thief\nS\n");
+    ASSERT_NE(newer->shop, nullptr);
+    EXPECT_EQ(newer->shop->buy_types[0], 1);
+    EXPECT_STREQ(newer->special_function, "spec_fido");
+    EXPECT_EQ(smith->shop, nullptr);
+    EXPECT_EQ(smith->special_function, nullptr);
+}
+
 TEST_F(shop_and_special_blocks, a_shop_with_no_purchases_writes_five_zeros) {
     mob_class* baker = find_mobile(502);
     baker->shop = new shop_record;
@@ -79,13 +91,7 @@ TEST_F(shop_and_special_blocks, shop_lines_must_begin_with_a_number) {
     for (const error_case& c : cases) {
         SCOPED_TRACE(c.bytes);
         line_number = 0;
-        try {
-            read_shops(c.bytes);
-            ADD_FAILURE() << "no parse error";
-        } catch (const parse_failure& failure) {
-            EXPECT_EQ(failure.message, "Integer Expected");
-            EXPECT_EQ(failure.line, c.line);
-        }
+        expect_parse_error([&] { read_shops(c.bytes); }, "Integer Expected", c.line);
     }
 }
 

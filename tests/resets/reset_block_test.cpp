@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "mobs/mob_class.h"
+#include "objects/obj_class.h"
 #include "rooms/area_records_fixture.h"
 #include "support/parse_error_catcher.h"
 #include "ui/owned_string.h"
@@ -125,18 +127,11 @@ TEST_F(reset_block, MalformedLinesEndWithTheReadersMessage) {
         {"end of file before S", "M 0 100 1 300\n", "Integer Expected", 1},
         {"end of file inside a comment", "* no end", "Integer Expected", 0},
     };
-    parse_error_catcher catcher;
     for (const error_case& c : cases) {
         SCOPED_TRACE(c.name);
         clear_reset_lists();
         line_number = 0;
-        try {
-            read_text(read_resets_block, c.file);
-            ADD_FAILURE() << "no parse error";
-        } catch (const parse_failure& failure) {
-            EXPECT_EQ(failure.message, c.message);
-            EXPECT_EQ(failure.line, c.line);
-        }
+        expect_parse_error([&] { read_text(read_resets_block, c.file); }, c.message, c.line);
     }
 }
 

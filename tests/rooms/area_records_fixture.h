@@ -5,13 +5,12 @@
 
 #include <string>
 
+#include "area/area_class.h"
 #include "io/read_state.h"
-#include "mobs/mob_class.h"
-#include "objects/obj_class.h"
 #include "platform/text_file.h"
 #include "resets/reset_class.h"
 #include "rooms/room_class.h"
-#include "rooms/written_text.h"
+#include "support/written_text.h"
 
 class area_records_test : public ::testing::Test {
 protected:
@@ -19,10 +18,7 @@ protected:
     void TearDown() override { clear_records(); }
 
     static void clear_records() {
-        clear_reset_lists();
-        clear_room_list();
-        clear_obj_list();
-        clear_mob_list();
+        empty_record_lists();
         line_number = 0;
     }
 

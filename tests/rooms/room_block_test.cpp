@@ -128,17 +128,10 @@ TEST_F(room_block, MalformedEntriesEndWithTheReadersMessage) {
         {"end of file inside an extra description", head + "E\nsign~\ntext",
          "Unknown Room Letter(Looking for 'D', 'O' or 'E')", 6},
     };
-    parse_error_catcher catcher;
     for (const error_case& c : cases) {
         SCOPED_TRACE(c.name);
         clear_records();
-        try {
-            read_text(read_rooms_block, c.file);
-            ADD_FAILURE() << "no parse error";
-        } catch (const parse_failure& failure) {
-            EXPECT_EQ(failure.message, c.message);
-            EXPECT_EQ(failure.line, c.line);
-        }
+        expect_parse_error([&] { read_text(read_rooms_block, c.file); }, c.message, c.line);
     }
 }
 

@@ -127,17 +127,10 @@ TEST_F(room_specials, MalformedLinesEndWithTheReadersMessage) {
         {"triggers: end of file before S", read_triggers_block, "* only a comment",
          "Integer Expected", 0},
     };
-    parse_error_catcher catcher;
     for (const error_case& c : cases) {
         SCOPED_TRACE(c.name);
         line_number = 0;
-        try {
-            read_text(c.reader, c.file);
-            ADD_FAILURE() << "no parse error";
-        } catch (const parse_failure& failure) {
-            EXPECT_EQ(failure.message, c.message);
-            EXPECT_EQ(failure.line, c.line);
-        }
+        expect_parse_error([&] { read_text(c.reader, c.file); }, c.message, c.line);
     }
 }
 

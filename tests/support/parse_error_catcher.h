@@ -1,6 +1,8 @@
 // Lets a test see a fatal parse error as an exception instead of the end of the run.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "io/parse_error.h"
@@ -24,3 +26,16 @@ class parse_error_catcher {
 
     parse_error_handler previous_;
 };
+
+// Runs a reading that must end in a fatal parse error, and checks its message and line.
+template <class reading>
+void expect_parse_error(reading read, const std::string& message, int line) {
+    parse_error_catcher catcher;
+    try {
+        read();
+        ADD_FAILURE() << "no parse error";
+    } catch (const parse_failure& failure) {
+        EXPECT_EQ(failure.message, message);
+        EXPECT_EQ(failure.line, line);
+    }
+}

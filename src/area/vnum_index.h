@@ -1,0 +1,36 @@
+// The first record of each vnum in a list, found without walking the list: what
+// find_by_vnum (area_class.h) returns, for readers and writers that look up many vnums
+// while the list stays as it is.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+template <class record>
+class vnum_index {
+   public:
+    // Indexes the list as it stands; the index is stale once a record is added, removed
+    // or given another vnum.
+    explicit vnum_index(record* head) {
+        for (record* item = head; item; item = item->next) entries_.push_back({item->vnum, item});
+        // Stable, so among equal vnums the record nearer the head comes first.
+        std::stable_sort(entries_.begin(), entries_.end(),
+                         [](const entry& a, const entry& b) { return a.vnum < b.vnum; });
+    }
+
+    // The record find_by_vnum would return, or null.
+    record* find(int16_t vnum) const {
+        auto found = std::lower_bound(entries_.begin(), entries_.end(), vnum,
+                                      [](const entry& e, int16_t v) { return e.vnum < v; });
+        return found != entries_.end() && found->vnum == vnum ? found->item : nullptr;
+    }
+
+   private:
+    struct entry {
+        int16_t vnum;
+        record* item;
+    };
+    // Sized to the list, so a small area or a block of a few lines costs little.
+    std::vector<entry> entries_;
+};
