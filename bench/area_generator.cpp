@@ -6,7 +6,7 @@
 namespace {
 
 class text_builder {
-   public:
+public:
     template <class... Args>
     void add(const char* format, Args... args) {
         char line[512];
@@ -15,7 +15,7 @@ class text_builder {
     }
     std::string take() { return std::move(text_); }
 
-   private:
+private:
     std::string text_;
 };
 

@@ -9,7 +9,7 @@
 
 template <class record>
 class vnum_index {
-   public:
+public:
     // Indexes the list as it stands; the index is stale once a record is added, removed
     // or given another vnum.
     explicit vnum_index(record* head) {
@@ -26,7 +26,7 @@ class vnum_index {
         return found != entries_.end() && found->vnum == vnum ? found->item : nullptr;
     }
 
-   private:
+private:
     struct entry {
         int16_t vnum;
         record* item;

@@ -23,7 +23,7 @@ bool is_list_end(const std::string& entry_name, const text_file* f);
 // trigger lists) and its name; the caller then reads the entry's number, if the list
 // has one, from file(), with read_integer or read_flags as its field needs.
 class list_file_reader {
-   public:
+public:
     enum entry_form { unmarked, marked };
 
     explicit list_file_reader(const char* name, entry_form form = unmarked);
@@ -41,7 +41,7 @@ class list_file_reader {
     const std::string& name() const { return name_; }
     text_file* file() { return file_.get(); }
 
-   private:
+private:
     std::unique_ptr<text_file> file_;
     entry_form form_;
     int marker_ = 0;

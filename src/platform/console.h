@@ -18,7 +18,7 @@ struct screen_cell {
 
 // What the screen is shown on and where keys come from.
 class console_backend {
-   public:
+public:
     virtual ~console_backend() = default;
     // Next key: 0-255 for an ordinary key, extended_key(scan code) for an extended key.
     // Always returns a key; a backend that has none left ends the run its own way

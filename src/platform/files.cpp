@@ -38,7 +38,8 @@ std::vector<std::string> list_files_with_extension(const std::string& extension)
     for_each_entry([&](const std::string& entry) {
         if (entry[0] == '.') return;  // hidden files are not offered
         if (entry.size() < extension.size()) return;
-        if (strcasecmp(entry.c_str() + entry.size() - extension.size(), extension.c_str()) != 0) return;
+        if (strcasecmp(entry.c_str() + entry.size() - extension.size(), extension.c_str()) != 0)
+            return;
         if (is_regular_file(entry)) names.push_back(entry);
     });
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
@@ -48,6 +49,8 @@ std::vector<std::string> list_files_with_extension(const std::string& extension)
     return names;
 }
 
-bool file_exists(const std::string& name) { return ::access(resolve_file_name(name).c_str(), F_OK) == 0; }
+bool file_exists(const std::string& name) {
+    return ::access(resolve_file_name(name).c_str(), F_OK) == 0;
+}
 
 bool remove_file(const std::string& name) { return ::unlink(resolve_file_name(name).c_str()) == 0; }

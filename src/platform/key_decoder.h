@@ -9,7 +9,7 @@
 #include "platform/console.h"
 
 class key_decoder {
-   public:
+public:
     // Takes one byte as it arrived from the terminal.
     void feed(unsigned char byte);
     // Moves the next finished key into *key; false when there is none yet.
@@ -20,7 +20,7 @@ class key_decoder {
     // No more bytes came: a lone Esc is the Esc key, anything else held is dropped.
     void expire();
 
-   private:
+private:
     void feed_ground(unsigned char byte);
     void feed_after_escape(unsigned char byte);
     void feed_sequence(unsigned char byte);

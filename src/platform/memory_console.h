@@ -12,7 +12,8 @@
 // Thrown when the program asks for a key after the script has run out, so that a test
 // fails at once instead of waiting for input that never comes.
 struct key_script_exhausted : std::runtime_error {
-    key_script_exhausted() : std::runtime_error("the program read a key after the end of its key script") {}
+    key_script_exhausted()
+        : std::runtime_error("the program read a key after the end of its key script") {}
 };
 
 class memory_console : public console_backend {
@@ -23,7 +24,7 @@ public:
 
     // Queue ordinary characters, one key each.
     void type(const std::string& text);
-    void key(int code);           // one ordinary key: key_enter, key_escape, 'Y', ...
+    void key(int code);            // one ordinary key: key_enter, key_escape, 'Y', ...
     void extended(int scan_code);  // one extended key: scan_up, scan_page_down, ...
     // Runs the action when the script reaches this point, then goes on with the next key
     // (for changing the world while the program waits, e.g. removing a listed file).

@@ -21,7 +21,8 @@ public:
         }
         if (position_ >= data_.size()) return end_of_file;
         unsigned char c = data_[position_++];
-        if (c == '\r' && position_ < data_.size() && data_[position_] == '\n') c = data_[position_++];
+        if (c == '\r' && position_ < data_.size() && data_[position_] == '\n')
+            c = data_[position_++];
         return c;
     }
     // Gives one byte back to be read again (end_of_file is ignored).

@@ -6,7 +6,7 @@
 #include "ui/textwin.h"
 
 class menu : public textwin {
-   public:
+public:
     menu(char* text, int left, int top, int right, int bottom, int frame_colour, int text_colour,
          int hot_colour);
 
@@ -20,6 +20,6 @@ class menu : public textwin {
     int16_t current;
     int16_t last;
 
-   private:
+private:
     void paint_bar(int attribute);
 };

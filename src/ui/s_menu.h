@@ -11,7 +11,7 @@
 #include "ui/menu.h"
 
 class s_menu : public menu {
-   public:
+public:
     // With a caption, the two rows under the window are saved for the caption box.
     s_menu(char* text, int left, int top, int right, int bottom, int frame_colour, int text_colour,
            int hot_colour, const char* caption = nullptr, int caption_x = 0);
@@ -50,7 +50,7 @@ class s_menu : public menu {
     std::unique_ptr<screen_cell[]> caption_saved;
     int16_t text_x;
 
-   protected:
+protected:
     // The keyboard loop of select, shared with the flag toggle list, which shows its
     // lines its own way: paint(attribute) paints the bar row of the current line and
     // render() shows the page. A template, since the windows have no virtual operations.

@@ -9,7 +9,7 @@
 #include "platform/console.h"
 
 class textwin {
-   public:
+public:
     // Saves the rectangle and cuts the text's lines to the inner width (changing the
     // caller's string); draws nothing. The text is not owned and may be null.
     textwin(char* text, int left, int top, int right, int bottom, int frame_colour, int text_colour,

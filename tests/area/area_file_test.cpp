@@ -25,7 +25,7 @@ std::string fixture(const std::string& name) {
 }
 
 class area_file : public ::testing::Test {
-   protected:
+protected:
     std::string save() {
         EXPECT_TRUE(write_area_file(area, "OUT.ARE"));
         return folder.read_file("OUT.ARE");

@@ -20,7 +20,7 @@ namespace {
 
 // While one lives, writing a file past the given size fails (with EFBIG) as on a full disk.
 class file_size_limit {
-   public:
+public:
     explicit file_size_limit(rlim_t bytes) {
         ::getrlimit(RLIMIT_FSIZE, &previous_);
         previous_handler_ = ::signal(SIGXFSZ, SIG_IGN);
@@ -35,7 +35,7 @@ class file_size_limit {
     file_size_limit(const file_size_limit&) = delete;
     file_size_limit& operator=(const file_size_limit&) = delete;
 
-   private:
+private:
     rlimit previous_;
     sighandler_t previous_handler_;
 };
@@ -49,7 +49,7 @@ std::vector<std::string> folder_entries(const temp_folder& folder) {
 }
 
 class area_save : public ::testing::Test {
-   protected:
+protected:
     void SetUp() override {
         replace_string(area.name, "The Old Keep");
         replace_string(area.author, "Wren");

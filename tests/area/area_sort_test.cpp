@@ -18,7 +18,7 @@ struct numbered_record {
 };
 
 class sorted_list {
-   public:
+public:
     explicit sorted_list(const std::vector<int16_t>& vnums) {
         for (size_t i = 0; i < vnums.size(); ++i) {
             records_.push_back(std::make_unique<numbered_record>());
@@ -40,7 +40,7 @@ class sorted_list {
 
     numbered_record* head = nullptr;
 
-   private:
+private:
     std::vector<std::unique_ptr<numbered_record>> records_;
 };
 

@@ -11,7 +11,7 @@
 namespace {
 
 class helps_block : public ::testing::Test {
-   protected:
+protected:
     void SetUp() override { line_number = 0; }
     void TearDown() override { clear_help_list(); }
 

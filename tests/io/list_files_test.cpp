@@ -14,7 +14,7 @@
 namespace {
 
 class list_check : public ::testing::Test {
-   protected:
+protected:
     void SetUp() override { stdout_set_recorder(&output_); }
     void TearDown() override {
         stdout_set_recorder(nullptr);
@@ -218,7 +218,7 @@ TEST(find_value_entry, tells_a_missing_file_from_a_missing_value) {
 }
 
 class name_lookup : public ::testing::Test {
-   protected:
+protected:
     void SetUp() override {
         folder_.write_file(
             "DOORS.LST",

@@ -13,7 +13,7 @@ namespace {
 
 // A file of the given bytes with the line counter at the start of a file.
 class reading : public ::testing::Test {
-   protected:
+protected:
     text_file* file(const std::string& bytes) {
         line_number = 0;
         f_ = std::make_unique<text_file>(bytes);

@@ -21,7 +21,7 @@ void make_rooms(std::initializer_list<int16_t> vnums) {
 }
 
 class RecordPickers : public ::testing::Test {
-   protected:
+protected:
     void TearDown() override {
         clear_room_list();
         clear_mob_list();

@@ -27,7 +27,7 @@ struct list_entry {
 enum class list_form { values, names, spells, triggers };
 
 class shipped_lists : public ::testing::Test {
-   protected:
+protected:
     void SetUp() override {
         previous_ = std::filesystem::current_path();
         std::filesystem::current_path(ZW_SOURCE_DIR "/data");

@@ -14,7 +14,7 @@ namespace {
 
 // A folder whose names differ from the ones the program asks for only in case.
 class files_test : public ::testing::Test {
-   protected:
+protected:
     void SetUp() override {
         for (const char* name : {"ACTIONS.LST", "exact.txt", "EXACT.TXT", "b.ARE", "A.are",
                                  "a2.are", "zone.are.bak", "zone.txt", ".hidden.are"})

@@ -26,7 +26,7 @@ enum main_menu_line {
 
 // Keys for the main menu, which remembers the line chosen last.
 class menu_script {
-   public:
+public:
     explicit menu_script(memory_console& con) : con_(con) {}
     void choose(int line) {
         for (; at_ < line; ++at_) con_.extended(scan_down);
@@ -46,7 +46,7 @@ class menu_script {
         con_.key(key_enter);
     }
 
-   private:
+private:
     memory_console& con_;
     int at_ = create_line;
 };
@@ -70,7 +70,7 @@ void load_save_exit() {
 }
 
 class LoadAndSave : public ::testing::Test {
-   protected:
+protected:
     void SetUp() override { folder.add_shipped_list_files(); }
     temp_folder folder;
     parse_error_catcher catcher;  // a malformed file fails the test instead of ending it
@@ -101,7 +101,7 @@ std::string small_area(const char* name, int vnum) {
 }
 
 class SaveFirst : public LoadAndSave {
-   protected:
+protected:
     void SetUp() override {
         LoadAndSave::SetUp();
         folder.write_file("ALPHA.ARE", small_area("Alpha", 100));

@@ -28,7 +28,7 @@ void choose(memory_console& session, int from, int to) {
 }
 
 class MainMenu : public ::testing::Test {
-   protected:
+protected:
     void SetUp() override {
         folder.add_shipped_list_files();
         line_number = 0;

@@ -61,7 +61,7 @@ shipped_list read_list(const char* file_name, number_kind kind,
 }
 
 class SampleArea : public ::testing::Test {
-   protected:
+protected:
     void SetUp() override {
         folder.add_shipped_list_files();
         folder.add_source_file("data/KEEP.ARE");

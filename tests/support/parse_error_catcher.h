@@ -15,13 +15,13 @@ struct parse_failure {
 // While one lives, parse_error throws parse_failure; the previous handler comes back
 // when it is destroyed.
 class parse_error_catcher {
-   public:
+public:
     parse_error_catcher() : previous_(set_parse_error_handler(&throw_failure)) {}
     ~parse_error_catcher() { set_parse_error_handler(previous_); }
     parse_error_catcher(const parse_error_catcher&) = delete;
     parse_error_catcher& operator=(const parse_error_catcher&) = delete;
 
-   private:
+private:
     static void throw_failure(const char* message, int line) { throw parse_failure{message, line}; }
 
     parse_error_handler previous_;

@@ -34,11 +34,13 @@ temp_folder::~temp_folder() {
 void temp_folder::add_shipped_list_files() const {
     for (const auto& entry : fs::directory_iterator(source_path("data"))) {
         std::string ext = entry.path().extension().string();
-        if (ext == ".LST" || ext == ".lst") fs::copy_file(entry.path(), fs::path(path_) / entry.path().filename());
+        if (ext == ".LST" || ext == ".lst")
+            fs::copy_file(entry.path(), fs::path(path_) / entry.path().filename());
     }
 }
 
-void temp_folder::add_source_file(const std::string& relative_path, const std::string& as_name) const {
+void temp_folder::add_source_file(const std::string& relative_path,
+                                  const std::string& as_name) const {
     fs::path from = source_path(relative_path);
     fs::copy_file(from, fs::path(path_) / (as_name.empty() ? from.filename().string() : as_name),
                   fs::copy_options::overwrite_existing);
@@ -56,4 +58,6 @@ std::string temp_folder::read_file(const std::string& name) const {
     return bytes.str();
 }
 
-bool temp_folder::has_file(const std::string& name) const { return fs::exists(fs::path(path_) / name); }
+bool temp_folder::has_file(const std::string& name) const {
+    return fs::exists(fs::path(path_) / name);
+}

@@ -41,7 +41,7 @@ struct edit_case {
 };
 
 class edit_text_test : public ::testing::Test {
-   protected:
+protected:
     // Queues the keys, then Esc, and returns what edit_text gives back.
     std::string edit(const std::string& given, int max_lines, const script& keys) {
         keys(con);

@@ -36,7 +36,7 @@ void queue(memory_console& con, const std::string& keys) {
 
 // A row of dots in colour 5 under the field, so that every written cell shows.
 class input_fields_test : public ::testing::Test {
-   protected:
+protected:
     memory_console con;
     static constexpr int row = 12;
     void SetUp() override { reset_row(); }

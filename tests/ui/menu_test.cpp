@@ -17,7 +17,7 @@ constexpr int other_extended = extended_key(scan_left);
 
 // Seven lines in a window from column 10 to 40, rows 5 to 15: line i is on row 7 + i.
 class menu_test : public ::testing::Test {
-   protected:
+protected:
     memory_console con;
     std::string text = "~1~. One\n~2~. Two\n3\n4\n5\n6\n7";
     menu window{&text[0], 10, 5, 40, 15, 1, 7, 14};

@@ -13,7 +13,7 @@ namespace {
 
 // A screen of dots in colour 5, so that every written cell shows.
 class prompts_test : public ::testing::Test {
-   protected:
+protected:
     memory_console con;
     void SetUp() override {
         std::string dots(screen_width * screen_height, '.');

@@ -33,7 +33,7 @@ constexpr int left = 20, top = 6, right = 60, bottom = 20;
 constexpr int hot = 14;
 
 class s_menu_test : public ::testing::Test {
-   protected:
+protected:
     memory_console con;
     std::string text;
     std::unique_ptr<s_menu> list;

@@ -12,7 +12,7 @@
 namespace {
 
 class textwin_test : public ::testing::Test {
-   protected:
+protected:
     memory_console con;
     void SetUp() override { fill_screen_with_pattern(); }
 };

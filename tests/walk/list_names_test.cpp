@@ -8,7 +8,7 @@
 namespace {
 
 class list_names_test : public walk_test {
-   protected:
+protected:
     template <typename print>
     std::string written(print write) {
         std::string text;

@@ -10,7 +10,7 @@
 namespace {
 
 class poke_kill_test : public walk_test {
-   protected:
+protected:
     // What poking the gate guard answers once its record has been changed.
     std::string poke_guard_after(const std::function<void(mob_class& guard)>& change) {
         change(*find_mobile(3000));

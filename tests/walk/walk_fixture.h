@@ -12,7 +12,7 @@
 #include "support/temp_folder.h"
 
 class walk_test : public ::testing::Test {
-   protected:
+protected:
     void SetUp() override;
     void TearDown() override;
 
