@@ -58,11 +58,12 @@ record* find_by_vnum(record* head, int16_t vnum) {
 
 // The vnum a record created in an editor gets: the first one, counting upward from
 // area_number x 100, that no record of the list has. There is no upper bound; the
-// count wraps in 16 bits like every vnum, so it always ends.
+// count wraps in 16 bits like every vnum. Vnum 0 is never given: "#0" ends its block
+// in the area file, and an exit to room 0 leads nowhere.
 template <class record>
 int16_t first_free_vnum(record* head, int16_t area_number) {
     int16_t vnum = static_cast<int16_t>(area_number * 100);
-    while (find_by_vnum(head, vnum)) vnum = static_cast<int16_t>(vnum + 1);
+    while (vnum == 0 || find_by_vnum(head, vnum)) vnum = static_cast<int16_t>(vnum + 1);
     return vnum;
 }
 

@@ -149,4 +149,11 @@ TEST(record_lists, the_first_free_vnum_wraps_in_sixteen_bits) {
     EXPECT_EQ(first_free_vnum(head, 3), 300);
 }
 
+// A record numbered 0 would end its block when the file is read back.
+TEST(record_lists, the_first_free_vnum_of_area_zero_is_one) {
+    EXPECT_EQ(first_free_vnum<numbered>(nullptr, 0), 1);
+    numbered one{nullptr, 1};
+    EXPECT_EQ(first_free_vnum(&one, 0), 2);
+}
+
 }  // namespace
