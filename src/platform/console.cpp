@@ -186,6 +186,25 @@ void stdout_printf(const char* format, ...) {
     va_end(args);
 }
 
+namespace {
+
+// Takes back the last echoed character, also across the wrap of a long line onto the
+// row above (the teletype's own backspace stops at column 1).
+void erase_echoed_char() {
+    if (state.recorder) state.recorder->append("\b \b");
+    if (state.column > 1) {
+        --state.column;
+    } else if (state.row > 1) {
+        state.column = screen_width;
+        --state.row;
+    } else {
+        return;
+    }
+    cell_at(state.column, state.row) = {' ', (unsigned char)state.colour};
+}
+
+}  // namespace
+
 int stdin_read_line(char* buffer, int size) {
     int length = 0;
     for (;;) {
@@ -201,7 +220,7 @@ int stdin_read_line(char* buffer, int size) {
         if (key == key_backspace || key == 127) {
             if (length > 0) {
                 --length;
-                stdout_write("\b \b");
+                erase_echoed_char();
             }
             continue;
         }

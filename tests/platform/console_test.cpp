@@ -169,6 +169,22 @@ TEST(StandardInput, LineEditing) {
     }
 }
 
+TEST(StandardInput, BackspaceTakesBackALineThatWrapped) {
+    memory_console con;
+    console_goto(78, 3);
+    con.type("abcd");  // "abc" fills row 3 to column 80, "d" wraps onto row 4
+    con.key(key_backspace);
+    con.key(key_backspace);
+    con.key(key_backspace);
+    con.key(key_enter);
+    char line[10];
+    EXPECT_EQ(stdin_read_line(line, sizeof line), 1);
+    EXPECT_STREQ(line, "a");
+    EXPECT_EQ(screen_text(3, 78, 80), "a  ") << screen_dump();
+    EXPECT_EQ(screen_text(4, 1, 2), "  ") << screen_dump();
+    EXPECT_EQ(console_row(), 4);  // the line now ends on row 3; Enter goes on below it
+}
+
 TEST(Keyboard, ExtendedKeysArriveAsZeroThenScanCode) {
     memory_console con;
     con.key('a');
