@@ -5,9 +5,15 @@
 
 #include "ui/text_buffer.h"
 
-namespace {
-
 bool is_blank(char c) { return std::isspace((unsigned char)c) != 0; }
+
+int16_t wrapped_number(const char* digits, size_t length) {
+    uint16_t value = 0;
+    for (size_t i = 0; i < length; ++i) value = (uint16_t)(value * 10 + (digits[i] - '0'));
+    return (int16_t)value;
+}
+
+namespace {
 
 // "12.sword" gives the count 12 and the word sword; anything else keeps its digits.
 numbered_word split_count(const std::string& text) {
@@ -18,10 +24,8 @@ numbered_word split_count(const std::string& text) {
         result.word = text;
         return result;
     }
-    // The count is a 16-bit number like every other count of the game.
-    uint16_t value = 0;
-    for (size_t i = 0; i < digits; ++i) value = (uint16_t)(value * 10 + (text[i] - '0'));
-    result.count = value == 0 ? 1 : (int16_t)value;
+    int16_t value = wrapped_number(text.data(), digits);
+    result.count = value == 0 ? 1 : value;
     result.word = text.substr(digits + 1);
     return result;
 }

@@ -2,6 +2,7 @@
 // text_buffer, and the keyword matching the game uses for them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +13,13 @@ struct numbered_word {
     std::string word;
     int16_t count = 1;
 };
+
+// The blanks that separate the words of a typed line.
+bool is_blank(char c);
+
+// The number the digits spell, wrapping at 16 bits like every count and vnum of the
+// game.
+int16_t wrapped_number(const char* digits, size_t length);
 
 // Takes the next word off the argument. None when the argument is empty or starts
 // with a blank. Exactly one blank after the word goes with it, so a second blank

@@ -34,32 +34,32 @@ void print_prefixes(uint32_t flags, const flag_prefix (&prefixes)[n]) {
         if (flags & prefix.bit) stdout_write(prefix.text);
 }
 
-const char* or_default(const char* text, const char* missing) { return text ? text : missing; }
-
 }  // namespace
+
+const char* text_or(const char* text, const char* missing) { return text ? text : missing; }
 
 void show_mobile_line(const mob_class* mob) {
     print_prefixes(mob->affect_flags, mobile_affect_prefixes);
     if (mob->alignment < -349) stdout_write("(Red Aura) ");
     if (mob->alignment > 349) stdout_write("(Blue Aura) ");
     if (mob->affect_flags & mobile_white_aura) stdout_write("(White Aura) ");
-    stdout_printf("%s\n", or_default(mob->long_description, "*No Long Description*"));
+    stdout_printf("%s\n", text_or(mob->long_description, "*No Long Description*"));
 }
 
 void show_object_line(const obj_class* obj, object_line_form form) {
     print_prefixes(obj->object_flags, object_prefixes);
     const char* text = form == object_line_form::long_form
-                           ? or_default(obj->long_description, "*No Long Description*")
-                           : or_default(obj->short_description, "*No Short Description");
+                           ? text_or(obj->long_description, "*No Long Description*")
+                           : text_or(obj->short_description, "*No Short Description");
     stdout_printf("%s\n", text);
 }
 
 const char* mobile_name(const mob_class* mob) {
-    return or_default(mob->short_description, "*No Short Description*");
+    return text_or(mob->short_description, "*No Short Description*");
 }
 
 const char* object_name(const obj_class* obj) {
-    return or_default(obj->short_description, "*No Short Description*");
+    return text_or(obj->short_description, "*No Short Description*");
 }
 
 void print_capitalised(const char* text) {

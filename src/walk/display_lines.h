@@ -5,6 +5,9 @@
 class mob_class;
 class obj_class;
 
+// The text, or the stand-in shown for a text that was never set.
+const char* text_or(const char* text, const char* missing);
+
 // The mobile's line in a room: its aura and visibility prefixes, then its long
 // description.
 void show_mobile_line(const mob_class* mob);

@@ -8,9 +8,9 @@
 namespace {
 
 // The reset of the type, from the list, whose record (looked up by find) answers.
-template <typename record, typename finder>
-reset_class* find_reset(reset_class* list, char type, finder find, const std::string& word,
-                        int16_t& count, const room_class* room) {
+template <typename record>
+reset_class* find_reset(reset_class* list, char type, record* (*find)(int16_t),
+                        const std::string& word, int16_t& count, const room_class* room) {
     for (reset_class* reset = list; reset; reset = reset->next) {
         if (reset->type != type) continue;
         if (room && reset->argument3 != room->vnum) continue;
@@ -23,12 +23,16 @@ reset_class* find_reset(reset_class* list, char type, finder find, const std::st
 
 }  // namespace
 
+bool places_in_room(const reset_class* reset, char type, const room_class* room) {
+    return reset->type == type && reset->argument3 == room->vnum;
+}
+
 reset_class* find_mob_reset(const std::string& word, int16_t& count, const room_class* room) {
-    return find_reset<mob_class>(mob_reset_list, 'M', find_mobile, word, count, room);
+    return find_reset(mob_reset_list, 'M', find_mobile, word, count, room);
 }
 
 reset_class* find_obj_reset(const std::string& word, int16_t& count, const room_class* room) {
-    return find_reset<obj_class>(obj_reset_list, 'O', find_object, word, count, room);
+    return find_reset(obj_reset_list, 'O', find_object, word, count, room);
 }
 
 mob_class* find_mobile_in_room(const numbered_word& word, const room_class* room) {

@@ -12,6 +12,9 @@ class obj_class;
 class reset_class;
 class room_class;
 
+// True when the reset is of the type and places its record in the room.
+bool places_in_room(const reset_class* reset, char type, const room_class* room);
+
 // The M reset, in mob_reset_list order, whose existing mobile answers to the word and
 // brings the count down to 0; only resets into the room count, or every M reset of the
 // area when the room is null. Each match lowers the count, so after a failed search it

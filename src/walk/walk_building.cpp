@@ -2,7 +2,7 @@
 
 #include <strings.h>
 
-#include <cctype>
+#include <cstring>
 
 #include "area/area_class.h"
 #include "platform/console.h"
@@ -11,30 +11,10 @@
 #include "ui/text_buffer.h"
 #include "walk/argument_words.h"
 #include "walk/room_contents.h"
-#include "walk/walk_look.h"
+#include "walk/walk_move.h"
 #include "walk/walk_through.h"
 
 namespace {
-
-bool argument_is_vnum() {
-    if (text_buffer[0] == '\0') return false;
-    for (const char* c = text_buffer; *c; ++c)
-        if (!std::isdigit((unsigned char)*c)) return false;
-    return true;
-}
-
-// Vnums are 16-bit numbers: longer digit strings wrap as they do everywhere else.
-int16_t argument_vnum() {
-    uint16_t value = 0;
-    for (const char* c = text_buffer; *c; ++c) value = (uint16_t)(value * 10 + (*c - '0'));
-    return (int16_t)value;
-}
-
-room_class* goto_room(room_class* destination) {
-    empty_argument();
-    show_room(destination);
-    return destination;
-}
 
 room_class* goto_mobile(room_class* current) {
     std::optional<numbered_word> word = take_argument_word();
@@ -48,7 +28,7 @@ room_class* goto_mobile(room_class* current) {
         stdout_printf("Room #%i is not in this area.\n", reset->argument3);
         return current;
     }
-    return goto_room(destination);
+    return enter_room(destination);
 }
 
 // The shared form of "mpurge" and "opurge", which differ in the list they search and
@@ -56,33 +36,24 @@ room_class* goto_mobile(room_class* current) {
 struct purge_kind {
     const char* no_argument_message;
     const char* not_found_message;
-    reset_class* (*first_reset_in_room)(const room_class* room);
+    reset_class* const* list;
+    char type;
     reset_class* (*find)(const std::string& word, int16_t& count, const room_class* room);
     void (*remove)(reset_class* reset);
 };
 
-template <char type>
-reset_class* first_reset_of_type(reset_class* list, const room_class* room) {
-    for (reset_class* r = list; r; r = r->next)
-        if (r->type == type && r->argument3 == room->vnum) return r;
+const purge_kind mobile_purge = {"Mpurge whom?\n", "They aren't here.\n", &mob_reset_list, 'M',
+                                 find_mob_reset,   delete_mob_reset};
+
+const purge_kind object_purge = {"Opurge what?\n", "That isn't here.\n",
+                                 &obj_reset_list,  'O',
+                                 find_obj_reset,   [](reset_class* reset) { delete reset; }};
+
+reset_class* first_reset_in_room(const purge_kind& kind, const room_class* room) {
+    for (reset_class* reset = *kind.list; reset; reset = reset->next)
+        if (places_in_room(reset, kind.type, room)) return reset;
     return nullptr;
 }
-
-const purge_kind mobile_purge = {
-    "Mpurge whom?\n",
-    "They aren't here.\n",
-    [](const room_class* room) { return first_reset_of_type<'M'>(mob_reset_list, room); },
-    find_mob_reset,
-    delete_mob_reset,
-};
-
-const purge_kind object_purge = {
-    "Opurge what?\n",
-    "That isn't here.\n",
-    [](const room_class* room) { return first_reset_of_type<'O'>(obj_reset_list, room); },
-    find_obj_reset,
-    [](reset_class* reset) { delete reset; },
-};
 
 void purge(const purge_kind& kind, const room_class* room) {
     if (text_buffer[0] == '\0') {
@@ -91,7 +62,7 @@ void purge(const purge_kind& kind, const room_class* room) {
     }
     if (strcasecmp(text_buffer, "all") == 0) {
         // Each removal changes the list, so the search starts again from its head.
-        while (reset_class* reset = kind.first_reset_in_room(room)) kind.remove(reset);
+        while (reset_class* reset = first_reset_in_room(kind, room)) kind.remove(reset);
         stdout_write("Ok.\n");
         return;
     }
@@ -112,15 +83,16 @@ room_class* walk_goto(area_class&, room_class* current) {
         stdout_write("Goto where?\n");
         return current;
     }
-    if (!argument_is_vnum()) return goto_mobile(current);
-    int16_t vnum = argument_vnum();
+    size_t digits = std::strspn(text_buffer, "0123456789");
+    if (text_buffer[digits] != '\0') return goto_mobile(current);
+    int16_t vnum = wrapped_number(text_buffer, digits);
     empty_argument();
     room_class* destination = find_room(vnum);
     if (!destination) {
         stdout_write("No such location.\n");
         return current;
     }
-    return goto_room(destination);
+    return enter_room(destination);
 }
 
 void walk_rcreate(area_class& area, room_class* current) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "ui/text_buffer.h"
+#include "walk/argument_words.h"
 
 const char* const walk_commands[walk_command_count] = {
     "down",  "east",  "goto",   "help", "kill", "look",    "medit", "mload", "mpurge", "north",
@@ -13,8 +14,6 @@ const char* const walk_commands[walk_command_count] = {
 namespace {
 
 constexpr size_t command_word_length = 7;
-
-bool is_blank(char c) { return std::isspace((unsigned char)c) != 0; }
 
 walk_command look_up(const char* word) {
     size_t length = std::strlen(word);

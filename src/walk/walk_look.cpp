@@ -2,8 +2,6 @@
 
 #include <strings.h>
 
-#include <cstring>
-
 #include "mobs/mob_class.h"
 #include "objects/extra_desc_class.h"
 #include "objects/obj_class.h"
@@ -49,7 +47,7 @@ const extra_description* find_extra_description(const extra_description* list,
 }
 
 void show_extra_description(const extra_description* extra) {
-    stdout_printf("%s\n", extra->description ? extra->description : "*No Description*");
+    stdout_printf("%s\n", text_or(extra->description, "*No Description*"));
 }
 
 void look_in_container(const room_class* room) {
@@ -114,8 +112,7 @@ void show_equipment(const reset_class* mob_reset, const char* name) {
 
 void look_at_mobile(const reset_class* mob_reset) {
     const mob_class* mob = find_mobile(mob_reset->argument1);
-    stdout_printf("%s\n",
-                  mob->look_description ? mob->look_description : "*No Mob Look Description*");
+    stdout_printf("%s\n", text_or(mob->look_description, "*No Mob Look Description*"));
     print_capitalised(mobile_name(mob));
     stdout_write(" is in perfect health.\n");
     show_equipment(mob_reset, mobile_name(mob));
@@ -125,7 +122,7 @@ void look_at_mobile(const reset_class* mob_reset) {
 // description answers whatever the count.
 bool look_at_floor_object(const room_class* room, const std::string& word, int16_t& count) {
     for (const reset_class* r = obj_reset_list; r; r = r->next) {
-        if (r->type != 'O' || r->argument3 != room->vnum) continue;
+        if (!places_in_room(r, 'O', room)) continue;
         const obj_class* obj = find_object(r->argument1);
         if (!obj) continue;
         if (const extra_description* extra =
@@ -134,8 +131,7 @@ bool look_at_floor_object(const room_class* room, const std::string& word, int16
             return true;
         }
         if (!matches_keywords(word, obj->names) || --count != 0) continue;
-        stdout_printf("%s\n",
-                      obj->long_description ? obj->long_description : "*No Long Description*");
+        stdout_printf("%s\n", text_or(obj->long_description, "*No Long Description*"));
         return true;
     }
     return false;
@@ -168,18 +164,18 @@ void look_at_thing(const room_class* room, numbered_word thing) {
 }  // namespace
 
 void show_room(const room_class* room) {
-    stdout_printf(" [%i] %s", room->vnum, room->title ? room->title : "*No Title*");
+    stdout_printf(" [%i] %s", room->vnum, text_or(room->title, "*No Title*"));
     print_flag_names(room->flags, "rflags.lst", flag_names_form::bracketed);
     print_value_name(room->sector_type, "sectors.lst", value_name_form::bracketed);
     stdout_write("\n");
     if (room->rspec) stdout_printf("* RSPEC - %s\n", room->rspec);
     show_exit_list(room);
-    stdout_printf("]\n%s\n", room->description ? room->description : "*No Description*");
+    stdout_printf("]\n%s\n", text_or(room->description, "*No Description*"));
     for (const reset_class* r = obj_reset_list; r; r = r->next)
-        if (r->type == 'O' && r->argument3 == room->vnum)
+        if (places_in_room(r, 'O', room))
             show_object_or_missing(r->argument1, object_line_form::long_form);
     for (const reset_class* r = mob_reset_list; r; r = r->next) {
-        if (r->type != 'M' || r->argument3 != room->vnum) continue;
+        if (!places_in_room(r, 'M', room)) continue;
         if (const mob_class* mob = find_mobile(r->argument1))
             show_mobile_line(mob);
         else

@@ -45,7 +45,11 @@ room_class* walk_move(area_class&, room_class* current, int direction) {
     if (trigger && trigger->direction == direction)
         stdout_printf("* TRIGGER - %s(%s)\n", text_or_empty(trigger->name),
                       trigger->letter == 'P' ? "Prevent" : "Allow");
+    return enter_room(destination);
+}
+
+room_class* enter_room(room_class* room) {
     empty_argument();
-    show_room(destination);
-    return destination;
+    show_room(room);
+    return room;
 }

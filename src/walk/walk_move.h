@@ -7,3 +7,7 @@ class room_class;
 // Returns the room that becomes current: the destination, or the current room when
 // the exit leads nowhere or out of the area.
 room_class* walk_move(area_class& area, room_class* current, int direction);
+
+// Makes the room current as arriving in it does: what is left of the line is dropped
+// and the room shown.
+room_class* enter_room(room_class* room);

@@ -27,7 +27,7 @@ TEST(take_argument_word, takes_one_word_and_exactly_one_blank_after_it) {
         {"0.guard", true, "guard", 1, ""},  // a count of 0 picks the first
         {"12.bag", true, "bag", 12, ""},
         {"65536.bag", true, "bag", 1, ""},  // a 16-bit count: wraps to 0, the first
-        {"12bag", true, "12bag", 1, ""},  // digits without "." stay in the word
+        {"12bag", true, "12bag", 1, ""},    // digits without "." stay in the word
         {".bag", true, ".bag", 1, ""},
         {"3001", true, "3001", 1, ""},
     };

@@ -110,9 +110,7 @@ TEST_F(command_loop_test, an_overlong_line_is_cut_to_the_work_buffer) {
     con.key(key_enter);
     con.type("quit");
     con.key(key_enter);
-    stdout_set_recorder(&transcript);
-    walk_through(area);
-    stdout_set_recorder(nullptr);
+    run_walk_through();
     EXPECT_NE(transcript.find("> " + kept + "\nHuh?\n"), std::string::npos);
     EXPECT_EQ(transcript.find(kept + "a"), std::string::npos);
 }
@@ -147,9 +145,7 @@ TEST_F(command_loop_test, without_an_area_only_the_message_is_shown) {
     area.clear();
     con.then([] { EXPECT_GT(find_on_screen("No Area Created or Loaded."), 0) << screen_dump(); });
     con.key('x');
-    stdout_set_recorder(&transcript);
-    walk_through(area);
-    stdout_set_recorder(nullptr);
+    run_walk_through();
     EXPECT_TRUE(con.script_done());
     EXPECT_EQ(transcript, "");
 }
@@ -176,10 +172,7 @@ TEST_F(command_loop_test, no_rooms_asks_to_create_one) {
             ASSERT_NE(room_list, nullptr);
             EXPECT_EQ(room_list->next, nullptr);
         } else {
-            transcript.clear();
-            stdout_set_recorder(&transcript);
-            walk_through(area);
-            stdout_set_recorder(nullptr);
+            run_walk_through();
             EXPECT_EQ(room_list, nullptr);
             EXPECT_EQ(transcript, "");
             EXPECT_TRUE(con.script_done());

@@ -271,6 +271,13 @@ void walk_test::write_list_file(const std::string& name, const std::string& text
     if (!text.empty()) folder.write_file(name, text);
 }
 
+void walk_test::run_walk_through() {
+    transcript.clear();
+    stdout_set_recorder(&transcript);
+    walk_through(area);
+    stdout_set_recorder(nullptr);
+}
+
 std::vector<std::string> walk_test::walk(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         con.type(line);
@@ -279,10 +286,7 @@ std::vector<std::string> walk_test::walk(const std::vector<std::string>& lines) 
     con.type("quit");
     con.key(key_enter);
 
-    transcript.clear();
-    stdout_set_recorder(&transcript);
-    walk_through(area);
-    stdout_set_recorder(nullptr);
+    run_walk_through();
 
     std::vector<std::string> answers;
     size_t start = 0;

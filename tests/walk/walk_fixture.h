@@ -20,6 +20,8 @@ protected:
     // wrote: [0] is what came before the first prompt, [i] the answer to line i
     // (without the echo of the line). The whole text is kept in transcript.
     std::vector<std::string> walk(const std::vector<std::string>& lines);
+    // Runs the walk-through on the keys queued so far; what it wrote goes to transcript.
+    void run_walk_through();
     // The answer to one command typed in the first room.
     std::string answer(const std::string& line);
 
