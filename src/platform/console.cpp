@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 namespace {
 
@@ -43,6 +42,39 @@ void teletype_line_feed() {
         ++state.row;
 }
 
+// The cell under the cursor gets the character in the current colour; the cursor stays.
+void put_cell_at_cursor(int ch) {
+    cell_at(state.column, state.row) = {(unsigned char)ch, (unsigned char)state.colour};
+}
+
+// Takes back the last echoed character, also across the wrap of a long line onto the
+// row above (the teletype's own backspace stops at column 1).
+void erase_echoed_char() {
+    if (state.recorder) state.recorder->append("\b \b");
+    if (state.column > 1) {
+        --state.column;
+    } else if (state.row > 1) {
+        state.column = screen_width;
+        --state.row;
+    } else {
+        return;
+    }
+    put_cell_at_cursor(' ');
+}
+
+// The text a printf format makes, whatever its length.
+std::string formatted(const char* format, va_list args) {
+    va_list copy;
+    va_copy(copy, args);
+    int length = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (length <= 0) return {};
+    std::string text(length + 1, '\0');
+    std::vsnprintf(&text[0], text.size(), format, args);
+    text.resize(length);
+    return text;
+}
+
 }  // namespace
 
 void console_attach(console_backend* backend) {
@@ -72,7 +104,7 @@ int console_column() { return state.column; }
 int console_row() { return state.row; }
 
 void console_put_char(int ch) {
-    cell_at(state.column, state.row) = {(unsigned char)ch, (unsigned char)state.colour};
+    put_cell_at_cursor(ch);
     if (state.column < screen_width) {
         ++state.column;
     } else if (state.row < screen_height) {
@@ -88,15 +120,7 @@ void console_write(const char* text) {
 void console_printf(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    int length = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    if (length > 0) {
-        std::vector<char> text(length + 1);
-        std::vsnprintf(text.data(), text.size(), format, args);
-        console_write(text.data());
-    }
+    console_write(formatted(format, args).c_str());
     va_end(args);
 }
 
@@ -157,7 +181,7 @@ void stdout_put_char(int ch) {
         default:
             break;
     }
-    cell_at(state.column, state.row) = {(unsigned char)ch, (unsigned char)state.colour};
+    put_cell_at_cursor(ch);
     if (state.column < screen_width)
         ++state.column;
     else
@@ -169,14 +193,7 @@ void stdout_write(const char* text) {
 }
 
 void stdout_vprintf(const char* format, va_list args) {
-    va_list copy;
-    va_copy(copy, args);
-    int length = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    if (length <= 0) return;
-    std::vector<char> text(length + 1);
-    std::vsnprintf(text.data(), text.size(), format, args);
-    stdout_write(text.data());
+    stdout_write(formatted(format, args).c_str());
 }
 
 void stdout_printf(const char* format, ...) {
@@ -185,25 +202,6 @@ void stdout_printf(const char* format, ...) {
     stdout_vprintf(format, args);
     va_end(args);
 }
-
-namespace {
-
-// Takes back the last echoed character, also across the wrap of a long line onto the
-// row above (the teletype's own backspace stops at column 1).
-void erase_echoed_char() {
-    if (state.recorder) state.recorder->append("\b \b");
-    if (state.column > 1) {
-        --state.column;
-    } else if (state.row > 1) {
-        state.column = screen_width;
-        --state.row;
-    } else {
-        return;
-    }
-    cell_at(state.column, state.row) = {' ', (unsigned char)state.colour};
-}
-
-}  // namespace
 
 int stdin_read_line(char* buffer, int size) {
     int length = 0;

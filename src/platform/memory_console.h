@@ -30,10 +30,9 @@ public:
     // (for changing the world while the program waits, e.g. removing a listed file).
     void then(std::function<void()> action);
     bool script_done() const { return keys_.empty(); }
-    size_t keys_left() const { return keys_.size(); }
 
     int read_key() override;
-    void present(const screen_cell*, int, int, bool) override { ++presents_; }
+    void present(const screen_cell*, int, int, bool) override {}
     void pause(int seconds) override { paused_seconds_ += seconds; }
 
     int paused_seconds() const { return paused_seconds_; }
@@ -54,5 +53,4 @@ private:
     };
     std::deque<script_step> keys_;
     int paused_seconds_ = 0;
-    int presents_ = 0;
 };

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 #include "ui/owned_string.h"
 #include "ui/prompts.h"
+#include "ui/text_buffer.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr int first_title_row = 7;
 constexpr int first_text_row = 10;
 constexpr int last_bottom_row = 21;
 constexpr size_t max_line_length = 79;
-constexpr size_t max_text_length = 11999;  // what fits the shared work buffer
+constexpr size_t max_text_length = text_buffer_size - 1;  // what fits the shared work buffer
 constexpr int page_lines = 10;
 constexpr int frame_attribute = 5;
 constexpr int heading_attribute = 13;
@@ -190,16 +190,9 @@ void edit_class::bring_cursor_into_view() {
 }
 
 void edit_class::render() {
-    const int rows = bottom_row - first_text_row;
-    std::vector<screen_cell> cells(rows * screen_width,
-                                   screen_cell{' ', static_cast<unsigned char>(text_attribute)});
-    size_t at = view_offset;
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < screen_width && at < text.size() && text[at] != '\n'; ++c, ++at)
-            cells[r * screen_width + c].ch = static_cast<unsigned char>(text[at]);
-        if (at < text.size() && text[at] == '\n') ++at;
-    }
-    console_put_rect(1, first_text_row, screen_width, bottom_row - 1, cells.data());
+    // The text holds no NUL (only printable keys and line feeds go in), so it can be shown
+    // as a C string.
+    fill_rows(text.c_str() + view_offset, first_text_row, bottom_row - 1, text_attribute);
 }
 
 size_t edit_class::start_of_line(size_t offset) const {

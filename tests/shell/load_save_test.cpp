@@ -1,62 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <cstdio>
+#include <string>
 
 #include "area/area_class.h"
 #include "area/load_area.h"
 #include "platform/console.h"
 #include "platform/memory_console.h"
+#include "shell/main_menu_script.h"
 #include "shell/program.h"
 #include "support/parse_error_catcher.h"
 #include "support/screen_text.h"
 #include "support/temp_folder.h"
 
 namespace {
-
-enum main_menu_line {
-    create_line,
-    load_line,
-    edit_line,
-    save_line,
-    walk_line,
-    credits_line,
-    exit_line
-};
-
-// Keys for the main menu, which remembers the line chosen last.
-class menu_script {
-public:
-    explicit menu_script(memory_console& con) : con_(con) {}
-    void choose(int line) {
-        for (; at_ < line; ++at_) con_.extended(scan_down);
-        for (; at_ > line; --at_) con_.extended(scan_up);
-        con_.key(key_enter);
-    }
-    // "Load an Area", then the file on the given line of the list.
-    void load(int file_line) {
-        choose(load_line);
-        for (int i = 0; i < file_line; ++i) con_.extended(scan_down);
-        con_.key(key_enter);
-    }
-    // Esc puts the highlight on Exit; Enter there.
-    void exit_program() {
-        con_.key(key_escape);
-        at_ = exit_line;
-        con_.key(key_enter);
-    }
-
-private:
-    memory_console& con_;
-    int at_ = create_line;
-};
-
-std::string read_source_file(const std::string& relative_path) {
-    std::ifstream in(source_path(relative_path), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 // Loads the first area file of the folder, saves it and leaves.
 void load_save_exit() {

@@ -6,6 +6,7 @@
 #include "io/read_state.h"
 #include "platform/console.h"
 #include "platform/memory_console.h"
+#include "shell/main_menu_script.h"
 #include "support/parse_error_catcher.h"
 #include "support/screen_text.h"
 #include "support/temp_folder.h"
@@ -19,12 +20,6 @@ int highlighted_line() {
     for (int line = 0; line < 7; ++line)
         if (screen_attrs(menu_first_row + line, 31, 49) == std::string(19, 'f')) return line;
     return -1;
-}
-
-// Moves the bar from line `from` down to line `to`, then Enter.
-void choose(memory_console& session, int from, int to) {
-    for (int i = from; i < to; ++i) session.extended(scan_down);
-    session.key(key_enter);
 }
 
 class MainMenu : public ::testing::Test {
@@ -122,8 +117,9 @@ TEST_F(MainMenu, ExitQuestionAfterEditing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         memory_console session;
-        choose(session, 0, 2);  // Edit Current Area: counts as a change even with no area
-        choose(session, 2, 6);  // Exit
+        menu_script keys(session);
+        keys.choose(edit_line);  // counts as a change even with no area
+        keys.choose(exit_line);
         if (c.key == 0)
             session.extended(scan_up);  // an extended key answers with its leading zero
         else
@@ -139,21 +135,21 @@ TEST_F(MainMenu, ExitQuestionAfterEditing) {
 }
 
 TEST_F(MainMenu, SaveWithoutAreaClearsTheChangeMark) {
-    choose(con, 0, 2);    // Edit: a change
-    choose(con, 2, 3);    // Save
-    con.key(key_escape);  // highlight to Exit
-    con.key(key_enter);   // no question now
+    menu_script keys(con);
+    keys.choose(edit_line);  // a change
+    keys.choose(save_line);
+    keys.exit_program();  // no question now
     EXPECT_EQ(run_program(), 0);
     EXPECT_TRUE(con.script_done());
 }
 
 TEST_F(MainMenu, CreditsStayUntilAKeyThenTheMenuReturns) {
-    choose(con, 0, 5);
+    menu_script(con).choose(credits_line);
     run_until_waiting(con);
     EXPECT_NE(find_on_screen("ORLEN'S ZONEWRIGHT"), 0) << screen_dump();
 
     memory_console again;
-    choose(again, 0, 5);
+    menu_script(again).choose(credits_line);
     again.key('q');
     run_until_waiting(again);
     EXPECT_EQ(find_on_screen("ORLEN'S ZONEWRIGHT"), 0) << screen_dump();

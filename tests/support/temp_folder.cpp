@@ -13,8 +13,23 @@ namespace fs = std::filesystem;
 #error "ZW_SOURCE_DIR must name the source tree"
 #endif
 
+namespace {
+
+std::string read_whole_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+}  // namespace
+
 std::string source_path(const std::string& relative_path) {
     return std::string(ZW_SOURCE_DIR) + "/" + relative_path;
+}
+
+std::string read_source_file(const std::string& relative_path) {
+    return read_whole_file(source_path(relative_path));
 }
 
 temp_folder::temp_folder() {
@@ -52,10 +67,7 @@ void temp_folder::write_file(const std::string& name, const std::string& bytes) 
 }
 
 std::string temp_folder::read_file(const std::string& name) const {
-    std::ifstream in(fs::path(path_) / name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return read_whole_file(fs::path(path_) / name);
 }
 
 bool temp_folder::has_file(const std::string& name) const {

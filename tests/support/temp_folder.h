@@ -26,3 +26,5 @@ private:
 
 // Path of a file in the source tree.
 std::string source_path(const std::string& relative_path);
+// The bytes of a file of the source tree ("" when it cannot be read).
+std::string read_source_file(const std::string& relative_path);
