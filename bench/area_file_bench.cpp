@@ -15,14 +15,10 @@
 #include "area/area_class.h"
 #include "area/area_reader.h"
 #include "area/area_writer.h"
-#include "area/sort_by_vnum.h"
 #include "area_generator.h"
 #include "io/parse_error.h"
-#include "mobs/mob_class.h"
-#include "objects/obj_class.h"
 #include "platform/memory_console.h"
 #include "platform/text_file.h"
-#include "rooms/room_class.h"
 
 namespace {
 
@@ -58,10 +54,7 @@ void run_size(int scale, const char* folder) {
     double read_time = since(start);
 
     start = std::chrono::steady_clock::now();
-    area.area_number = compute_area_number();
-    sort_by_vnum(mob_list);
-    sort_by_vnum(obj_list);
-    sort_by_vnum(room_list);
+    arrange_read_area(area);
     double sort_time = since(start);
 
     std::string target = std::string(folder) + "/BENCH.ARE";

@@ -8,13 +8,9 @@
 #include "area/area_class.h"
 #include "area/area_reader.h"
 #include "area/area_writer.h"
-#include "area/sort_by_vnum.h"
 #include "io/parse_error.h"
-#include "mobs/mob_class.h"
-#include "objects/obj_class.h"
 #include "platform/memory_console.h"
 #include "platform/text_file.h"
-#include "rooms/room_class.h"
 
 namespace {
 
@@ -32,10 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         try {
             text_file file(std::string(reinterpret_cast<const char*>(data), size));
             read_area_file(area, &file);
-            area.area_number = compute_area_number();
-            sort_by_vnum(mob_list);
-            sort_by_vnum(obj_list);
-            sort_by_vnum(room_list);
+            arrange_read_area(area);
             if (FILE* sink = std::fopen("/dev/null", "w")) {
                 write_area_blocks(area, sink);
                 std::fclose(sink);

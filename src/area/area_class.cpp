@@ -29,7 +29,5 @@ void empty_record_lists() {
     clear_obj_list();
     clear_room_list();
     clear_help_list();
-    // Empties mob_reset_list, obj_reset_list, put_reset_list, door_reset_list and
-    // r_reset_list, in that order.
     clear_reset_lists();
 }

@@ -4,6 +4,7 @@
 
 #include "area/area_class.h"
 #include "area/help_class.h"
+#include "area/sort_by_vnum.h"
 #include "io/read_primitives.h"
 #include "mobs/mob_class.h"
 #include "mobs/shop_class.h"
@@ -30,9 +31,6 @@ const block_reader block_readers[] = {
     {"TRIGGERS", read_triggers_block},
 };
 
-bool is_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 // A cursor over the header string.
 struct header_cursor {
     const std::string& text;
@@ -40,7 +38,7 @@ struct header_cursor {
 
     char current() const { return at < text.size() ? text[at] : '\0'; }
     void skip_blanks() {
-        while (at < text.size() && is_blank(text[at])) ++at;
+        while (at < text.size() && is_white_space(text[at])) ++at;
     }
     // A run of digits as a number, wrapping around in 16 bits like the file's integers.
     int16_t number() {
@@ -50,7 +48,7 @@ struct header_cursor {
     }
     std::string word() {
         size_t start = at;
-        while (at < text.size() && !is_blank(text[at])) ++at;
+        while (at < text.size() && !is_white_space(text[at])) ++at;
         return text.substr(start, at - start);
     }
     std::string rest() {
@@ -157,4 +155,11 @@ int16_t compute_area_number() {
     table.add_list(obj_list);
     table.add_list(room_list);
     return table.most_frequent();
+}
+
+void arrange_read_area(area_class& area) {
+    area.area_number = compute_area_number();
+    sort_by_vnum(mob_list);
+    sort_by_vnum(obj_list);
+    sort_by_vnum(room_list);
 }

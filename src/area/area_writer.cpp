@@ -9,12 +9,10 @@
 #include "area/area_class.h"
 #include "area/help_class.h"
 #include "mobs/mob_class.h"
-#include "mobs/shop_class.h"
 #include "objects/obj_class.h"
 #include "platform/files.h"
 #include "resets/reset_class.h"
 #include "rooms/room_class.h"
-#include "rooms/room_specials.h"
 #include "ui/owned_string.h"
 #include "ui/prompts.h"
 

@@ -1,6 +1,6 @@
 #include "area/help_class.h"
 
-#include "area/area_class.h"
+#include "area/record_list.h"
 #include "io/read_primitives.h"
 #include "ui/owned_string.h"
 

@@ -1,7 +1,5 @@
 #include "area/load_area.h"
 
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,12 +7,8 @@
 #include "area/area_class.h"
 #include "area/area_reader.h"
 #include "area/area_writer.h"
-#include "area/sort_by_vnum.h"
-#include "mobs/mob_class.h"
-#include "objects/obj_class.h"
 #include "platform/files.h"
 #include "platform/text_file.h"
-#include "rooms/room_class.h"
 #include "ui/owned_string.h"
 #include "ui/prompts.h"
 #include "ui/s_menu.h"
@@ -93,11 +87,8 @@ int load_area(area_class& area) {
     read_area_file(area, file.get());
     file.reset();
 
-    area.area_number = compute_area_number();
+    arrange_read_area(area);
     if (area.area_number == -1) area.area_number = 0;
-    sort_by_vnum(mob_list);
-    sort_by_vnum(obj_list);
-    sort_by_vnum(room_list);
 
     write_area_file(area, backup_file_name(area.file_name).c_str());
     return 1;

@@ -1,5 +1,5 @@
 // The first record of each vnum in a list, found without walking the list: what
-// find_by_vnum (area_class.h) returns, for readers and writers that look up many vnums
+// find_by_vnum (record_list.h) returns, for readers and writers that look up many vnums
 // while the list stays as it is.
 #pragma once
 

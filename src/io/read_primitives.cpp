@@ -4,10 +4,6 @@
 
 namespace {
 
-bool is_white_space(int c) { return c == ' ' || (c >= 9 && c <= 13); }
-
-bool is_digit(int c) { return c >= '0' && c <= '9'; }
-
 // Next byte, counting a line feed as it is consumed.
 int next(text_file* f) {
     int c = f->get();

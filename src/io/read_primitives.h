@@ -13,6 +13,10 @@
 // read_char's result at the end of the file: no reader expects it as a letter.
 constexpr int end_of_file_char = 255;
 
+// The white space every reader skips: blank, tab, line feed, vertical tab, form feed, CR.
+inline bool is_white_space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+inline bool is_digit(int c) { return c >= '0' && c <= '9'; }
+
 // The first character that is not white space, consumed; 255 at the end of the file.
 int read_char(text_file* f);
 // A "~"-terminated string with leading white space skipped and trailing white space

@@ -1,7 +1,6 @@
 #include "io/record_pickers.h"
 
 #include <string>
-#include <vector>
 
 #include "mobs/mob_class.h"
 #include "objects/obj_class.h"
@@ -33,12 +32,10 @@ int16_t pick_record(R* head, int16_t current, bool offer_none, picker_style styl
         append_list_entry(list, record->vnum, record_name(record));
         if (record->vnum == current) highlighted = line;
     }
-    std::vector<char> text(list.begin(), list.end());
-    text.push_back('\0');
 
     int result;
     {
-        s_menu records(text.data(), 21, 6, 59, 20, style.frame_colour, 7, style.hot_colour, caption,
+        s_menu records(&list[0], 21, 6, 59, 20, style.frame_colour, 7, style.hot_colour, caption,
                        21 + caption_offset + 1);
         records.draw();
         result = records.select(highlighted);

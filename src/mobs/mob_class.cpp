@@ -1,5 +1,6 @@
 #include "mobs/mob_class.h"
 
+#include "area/record_list.h"
 #include "ui/owned_string.h"
 
 mob_class* mob_list = nullptr;

@@ -1,5 +1,6 @@
 // Reading the #MOBILES block.
 #include "io/read_primitives.h"
+#include "io/vnum_entries.h"
 #include "mobs/mob_class.h"
 
 void mob_class::read_mobile(text_file* f) {
@@ -51,10 +52,6 @@ void mob_class::read_mobile(text_file* f) {
 }
 
 void read_mobiles_block(text_file* f) {
-    for (;;) {
-        if (read_char(f) != '#') parse_error("'#' Expected(Looking for Mob Vnum");
-        int16_t vnum = read_integer(f);
-        if (vnum == 0) return;
-        (new mob_class(vnum))->read_mobile(f);
-    }
+    read_vnum_entries(f, "'#' Expected(Looking for Mob Vnum",
+                      [f](int16_t vnum) { (new mob_class(vnum))->read_mobile(f); });
 }

@@ -1,16 +1,9 @@
 #include "objects/apply_class.h"
 
+#include "area/record_list.h"
+
 apply* append_apply(apply*& list, int16_t location, int16_t modifier) {
-    apply** link = &list;
-    while (*link) link = &(*link)->next;
-    *link = new apply{nullptr, location, modifier};
-    return *link;
+    return append_record(list, new apply{nullptr, location, modifier});
 }
 
-void free_applies(apply*& list) {
-    while (list) {
-        apply* following = list->next;
-        delete list;
-        list = following;
-    }
-}
+void free_applies(apply*& list) { destroy_list(list); }

@@ -1,5 +1,6 @@
 #include "objects/extra_desc_class.h"
 
+#include "area/record_list.h"
 #include "io/read_primitives.h"
 #include "ui/owned_string.h"
 
@@ -9,10 +10,7 @@ extra_description::~extra_description() {
 }
 
 extra_description* append_extra_description(extra_description*& list) {
-    extra_description** link = &list;
-    while (*link) link = &(*link)->next;
-    *link = new extra_description;
-    return *link;
+    return append_record(list, new extra_description);
 }
 
 void read_extra_description(extra_description*& list, text_file* f) {
@@ -26,10 +24,4 @@ void write_extra_description(const extra_description& entry, FILE* out) {
                  text_or_empty(entry.description));
 }
 
-void free_extra_descriptions(extra_description*& list) {
-    while (list) {
-        extra_description* following = list->next;
-        delete list;
-        list = following;
-    }
-}
+void free_extra_descriptions(extra_description*& list) { destroy_list(list); }

@@ -1,5 +1,6 @@
 #include "objects/obj_class.h"
 
+#include "area/record_list.h"
 #include "ui/owned_string.h"
 
 obj_class* obj_list = nullptr;

@@ -1,5 +1,6 @@
 // Reading the #OBJECTS block.
 #include "io/read_primitives.h"
+#include "io/vnum_entries.h"
 #include "objects/obj_class.h"
 
 void obj_class::read_object(text_file* f) {
@@ -49,10 +50,6 @@ void obj_class::read_object(text_file* f) {
 }
 
 void read_objects_block(text_file* f) {
-    for (;;) {
-        if (read_char(f) != '#') parse_error("'#' Expected(Looking for Object Vnum");
-        int16_t vnum = read_integer(f);
-        if (vnum == 0) return;
-        (new obj_class(vnum))->read_object(f);
-    }
+    read_vnum_entries(f, "'#' Expected(Looking for Object Vnum",
+                      [f](int16_t vnum) { (new obj_class(vnum))->read_object(f); });
 }

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "area/area_class.h"
+#include "area/record_list.h"
 #include "io/read_primitives.h"
 
 reset_class* mob_reset_list = nullptr;
@@ -49,13 +49,10 @@ reset_list_end* list_of_type(char type) {
 
 void link_at_tail(reset_list_end& list, reset_class* reset) {
     if (!*list.head || (list.tail && list.tail->next)) list.tail = nullptr;
-    if (!list.tail) {
-        reset_class** link = list.head;
-        while (*link) link = &(*link)->next;
-        *link = reset;
-    } else {
+    if (list.tail)
         list.tail->next = reset;
-    }
+    else
+        append_record(*list.head, reset);
     list.tail = reset;
 }
 

@@ -18,34 +18,24 @@ const char* comment_text(const record* found, char* record::*field) {
     return found ? text_or_empty(found->*field) : missing_record;
 }
 
-// The three record lists indexed once, for writing a whole block of resets.
-struct record_indexes {
-    vnum_index<mob_class> mobiles{mob_list};
-    vnum_index<obj_class> objects{obj_list};
-    vnum_index<room_class> rooms{room_list};
-};
-
-// The names a comment shows, looked up through the indexes when there are any and in
-// the lists otherwise; either way the first record of the vnum in list order.
+// The names a comment shows: those of the first record of the vnum in list order, from
+// the three lists indexed once for a whole block of resets.
 class comment_names {
 public:
-    explicit comment_names(const record_indexes* indexes) : indexes_(indexes) {}
-
     const char* mobile(int16_t vnum) const {
-        return comment_text(indexes_ ? indexes_->mobiles.find(vnum) : find_mobile(vnum),
-                            &mob_class::short_description);
+        return comment_text(mobiles_.find(vnum), &mob_class::short_description);
     }
     const char* object(int16_t vnum) const {
-        return comment_text(indexes_ ? indexes_->objects.find(vnum) : find_object(vnum),
-                            &obj_class::short_description);
+        return comment_text(objects_.find(vnum), &obj_class::short_description);
     }
     const char* room(int16_t vnum) const {
-        return comment_text(indexes_ ? indexes_->rooms.find(vnum) : find_room(vnum),
-                            &room_class::title);
+        return comment_text(rooms_.find(vnum), &room_class::title);
     }
 
 private:
-    const record_indexes* indexes_;
+    vnum_index<mob_class> mobiles_{mob_list};
+    vnum_index<obj_class> objects_{obj_list};
+    vnum_index<room_class> rooms_{room_list};
 };
 
 void write_line(const reset_class& reset, FILE* f, const comment_names& names) {
@@ -82,11 +72,10 @@ void write_line(const reset_class& reset, FILE* f, const comment_names& names) {
 
 }  // namespace
 
-void reset_class::write_reset(FILE* f) const { write_line(*this, f, comment_names(nullptr)); }
+void reset_class::write_reset(FILE* f) const { write_line(*this, f, comment_names()); }
 
 void write_all_resets(FILE* f) {
-    const record_indexes indexes;
-    const comment_names names(&indexes);
+    const comment_names names;
     for (const reset_class* list :
          {door_reset_list, r_reset_list, obj_reset_list, put_reset_list, mob_reset_list})
         for (const reset_class* reset = list; reset; reset = reset->next)

@@ -1,6 +1,8 @@
 #include "rooms/room_class.h"
 
+#include "area/record_list.h"
 #include "io/read_primitives.h"
+#include "io/vnum_entries.h"
 #include "ui/owned_string.h"
 
 room_class* room_list = nullptr;
@@ -117,10 +119,7 @@ void read_room_letters(room_class* room, text_file* f) {
 }  // namespace
 
 void read_rooms_block(text_file* f) {
-    for (;;) {
-        if (read_char(f) != '#') parse_error("'#' Expected(Looking for Room Vnum");
-        int16_t vnum = read_integer(f);
-        if (vnum == 0) return;
+    read_vnum_entries(f, "'#' Expected(Looking for Room Vnum", [f](int16_t vnum) {
         room_class* room = new room_class(vnum);
         read_string_into(room->title, f);
         read_string_into(room->description, f);
@@ -128,5 +127,5 @@ void read_rooms_block(text_file* f) {
         room->flags = read_flags(f);
         room->sector_type = read_integer(f);
         read_room_letters(room, f);
-    }
+    });
 }

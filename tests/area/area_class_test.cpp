@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "area/help_class.h"
+#include "area/record_list.h"
 #include "area/vnum_index.h"
 #include "io/read_state.h"
 #include "mobs/mob_class.h"

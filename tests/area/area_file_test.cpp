@@ -9,6 +9,8 @@
 #include "area/area_writer.h"
 #include "area/help_class.h"
 #include "area_file_loading.h"
+#include "mobs/mob_class.h"
+#include "objects/obj_class.h"
 #include "platform/memory_console.h"
 #include "rooms/room_class.h"
 #include "support/parse_error_catcher.h"
