@@ -2,6 +2,7 @@
 #include <string>
 
 #include "area/vnum_index.h"
+#include "io/dropped_entries.h"
 #include "io/read_primitives.h"
 #include "mobs/mob_class.h"
 #include "ui/owned_string.h"
@@ -16,7 +17,9 @@ void read_specials_block(text_file* f) {
             continue;
         }
         // Any other character is the entry's letter ("M" in written files).
-        mob_class* mob = mobiles.find(read_integer(f));
+        int16_t vnum = read_integer(f);
+        mob_class* mob = mobiles.find(vnum);
+        if (!mob) report_dropped_entry(dropped_block::specials, vnum, current_line());
         std::string name;
         read_word(&name, f);
         if (mob && !mob->special_function) mob->special_function = copy_string(name);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "area/vnum_index.h"
+#include "io/dropped_entries.h"
 #include "io/read_primitives.h"
 #include "ui/owned_string.h"
 
@@ -39,6 +40,7 @@ void read_rspecs_block(text_file* f) {
         std::string name;
         read_word(&name, f);
         room_class* room = rooms.find(vnum);
+        if (!room) report_dropped_entry(dropped_block::rspecs, vnum, current_line());
         if (room && !room->rspec) room->rspec = copy_string(name);
     });
 }
@@ -51,6 +53,7 @@ void read_triggers_block(text_file* f) {
         std::string name;
         read_word(&name, f);
         room_class* room = rooms.find(vnum);
+        if (!room) report_dropped_entry(dropped_block::triggers, vnum, current_line());
         if (room && !room->trigger)
             room->trigger = new room_trigger(name.c_str(), direction, letter);
     });

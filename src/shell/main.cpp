@@ -1,7 +1,13 @@
+#include <cstdio>
+
+#include "check/check_command.h"
 #include "platform/terminal_console.h"
 #include "shell/program.h"
 
-int main() {
+int main(int argc, char** argv) {
+    // The checker runs without a terminal, so it is started before one is set up.
+    if (is_check_command(argc, argv))
+        return run_check_command({argv + 2, argv + argc}, stdout, stderr);
     terminal_console terminal;
     return run_program();
 }
