@@ -187,7 +187,7 @@ area_model read_area_model(const std::string& file, int order, const std::string
                           current_line(),
                           severity::error,
                           "parse-error",
-                          failure.message + " (the editor and the server stop reading here)",
+                          failure.message + " (the editor stops reading here)",
                           {},
                           order});
             area.clear();

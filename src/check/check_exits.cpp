@@ -9,17 +9,11 @@ std::string exit_text(int direction, int16_t room) {
     return "the exit " + direction_name(direction) + " of room " + std::to_string(room);
 }
 
-std::string capitalised(std::string text) {
-    if (!text.empty()) text[0] = static_cast<char>(text[0] - 'a' + 'A');
-    return text;
-}
-
 void check_key(const area_model& area, int line, int16_t key, const std::string& holder,
                int16_t holder_vnum, const world_index& index, finding_list& findings) {
     if (key <= 0 || index.objects.find(key)) return;
     report(findings, area, line, severity::warning, "key-missing",
-           capitalised(holder) + " has key " + std::to_string(key) + ", which no object is",
-           {holder_vnum, key});
+           holder + " has key " + std::to_string(key) + ", which no object is", {holder_vnum, key});
 }
 
 // The door of a two-way exit, seen from both sides; looked at once, from the side with
@@ -38,7 +32,7 @@ void check_door_pair(const area_model& area, const room_record& room, int direct
         const area_model& side = door_here ? area : *target.area;
         int line = door_here ? room.line : target.item->line;
         report(findings, side, line, severity::warning, "door-one-side",
-               capitalised(door_here ? here_text : there_text) + " has a door, but " +
+               (door_here ? here_text : there_text) + " has a door, but " +
                    (door_here ? there_text : here_text) + " back to it has none",
                vnums);
         return;
@@ -72,8 +66,8 @@ void check_exit(const area_model& area, const room_record& room, int direction,
     const located<room_record>& target = index.rooms.at(exit.to_room);
     if (!target.item) {
         report(findings, area, room.line, severity::warning, "exit-missing-room",
-               capitalised(exit_text(direction, room.vnum)) + " leads to room " +
-                   std::to_string(exit.to_room) + ", which no area has",
+               exit_text(direction, room.vnum) + " leads to room " + std::to_string(exit.to_room) +
+                   ", which no area has",
                {room.vnum, exit.to_room});
         return;
     }
@@ -81,8 +75,8 @@ void check_exit(const area_model& area, const room_record& room, int direction,
     const exit_record& return_exit = target.item->exits[back];
     if (!return_exit.present || return_exit.to_room != room.vnum) {
         report(findings, area, room.line, severity::warning, "one-way-exit",
-               capitalised(exit_text(direction, room.vnum)) + " leads to room " +
-                   std::to_string(exit.to_room) + ", whose exit " + direction_name(back) +
+               exit_text(direction, room.vnum) + " leads to room " + std::to_string(exit.to_room) +
+                   ", whose exit " + direction_name(back) +
                    (return_exit.present && return_exit.to_room > 0
                         ? " leads to room " + std::to_string(return_exit.to_room) + " instead"
                         : " does not lead back"),

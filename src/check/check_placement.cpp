@@ -33,20 +33,19 @@ void check_dropped_line(const area_model& area, const dropped_line& dropped,
             if (index.mobiles.find(dropped.vnum))
                 return;  // kept by the server; saving in the editor drops it, noted apart
             report(findings, area, dropped.line, severity::error, "shop-keeper-missing",
-                   "#SHOPS line for keeper " + vnum + ", which no area has as a mobile",
-                   {dropped.vnum});
+                   "#SHOPS names keeper " + vnum + ", but no area has that mobile", {dropped.vnum});
             return;
         case dropped_block::specials:
             if (index.mobiles.find(dropped.vnum)) return;
             report(findings, area, dropped.line, severity::warning, "entry-record-missing",
-                   "#SPECIALS line for mobile " + vnum + ", which no area has", {dropped.vnum});
+                   "#SPECIALS names mobile " + vnum + ", which no area has", {dropped.vnum});
             return;
         case dropped_block::rspecs:
         case dropped_block::triggers:
             if (index.rooms.find(dropped.vnum)) return;
             report(findings, area, dropped.line, severity::warning, "entry-record-missing",
                    std::string(dropped.block == dropped_block::rspecs ? "#RSPECS" : "#TRIGGERS") +
-                       " line for room " + vnum + ", which no area has",
+                       " names room " + vnum + ", which no area has",
                    {dropped.vnum});
             return;
     }

@@ -159,14 +159,15 @@ private:
             std::string names;
             for (const std::string& name : lists->missing)
                 names += (names.empty() ? "" : ", ") + name;
-            findings_.add({shown,
-                           0,
-                           severity::note,
-                           "lists-missing",
-                           "the list files " + names +
-                               " are missing here: the checks that need them are skipped",
-                           {},
-                           -1});
+            bool one = lists->missing.size() == 1;
+            std::string message = one ? "the list file " + names +
+                                            " is missing here: the checks "
+                                            "that need it are skipped"
+                                      : "the list files " + names +
+                                            " are missing here: the "
+                                            "checks that need them are "
+                                            "skipped";
+            findings_.add({shown, 0, severity::note, "lists-missing", message, {}, -1});
         }
         return lists;
     }
