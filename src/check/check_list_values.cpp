@@ -67,8 +67,9 @@ public:
     }
 
 private:
-    // The values (first and last, from 0) that hold spell numbers for an item type: scrolls,
-    // potions and pills three, wands, staves and their kind one, fountains one.
+    // The values (first and last, counted from 0) that hold spell numbers for an item type,
+    // as the object editor's value forms have them: three for the types 2, 10 and 26, the
+    // fourth value for the charged types and type 25, none for the others.
     static std::pair<int, int> spell_values(int16_t item_type) {
         switch (item_type) {
             case 2:

@@ -60,31 +60,30 @@ public:
     }
 
 private:
-    void need_mobile(const reset_record& reset, int16_t vnum) {
-        if (index_.mobiles.find(vnum)) return;
-        report(findings_, area_, reset.line, severity::error, "reset-missing-mobile",
-               reset_name(reset) + " names " + vnum_text("mobile", vnum) + ", which no area has",
-               {vnum});
+    // The record of the kind that the reset names, or null after an error finding:
+    // "<type> reset<wording><kind> <vnum>, which no area has".
+    template <class record>
+    const record* need(const vnum_slots<record>& slots, const char* kind, const reset_record& reset,
+                       int16_t vnum, const std::string& wording) {
+        const record* found = slots.find(vnum);
+        if (found) return found;
+        std::vector<int> vnums{reset.argument1};
+        if (vnum != reset.argument1) vnums.push_back(vnum);
+        report(findings_, area_, reset.line, severity::error,
+               (std::string("reset-missing-") + kind).c_str(),
+               reset_name(reset) + wording + vnum_text(kind, vnum) + ", which no area has", vnums);
+        return nullptr;
     }
-
+    void need_mobile(const reset_record& reset, int16_t vnum) {
+        need(index_.mobiles, "mobile", reset, vnum, " names ");
+    }
     const object_record* need_object(const reset_record& reset, int16_t vnum,
                                      const std::string& wording) {
-        const object_record* object = index_.objects.find(vnum);
-        if (!object)
-            report(findings_, area_, reset.line, severity::error, "reset-missing-object",
-                   reset_name(reset) + wording + vnum_text("object", vnum) + ", which no area has",
-                   {reset.argument1, vnum});
-        return object;
+        return need(index_.objects, "object", reset, vnum, wording);
     }
-
     const room_record* need_room(const reset_record& reset, int16_t vnum,
                                  const std::string& wording) {
-        const room_record* room = index_.rooms.find(vnum);
-        if (!room)
-            report(findings_, area_, reset.line, severity::error, "reset-missing-room",
-                   reset_name(reset) + wording + vnum_text("room", vnum) + ", which no area has",
-                   {reset.argument1, vnum});
-        return room;
+        return need(index_.rooms, "room", reset, vnum, wording);
     }
 
     void need_mobile_reset(const reset_record& reset) {

@@ -6,6 +6,7 @@
 // Line ends consumed so far in the file being read (the zero-based line the reader is on).
 extern int16_t line_number;
 // The one-based line the reader is on: where a record whose first word was just read starts.
-inline int current_line() { return line_number + 1; }
+// The counter wraps at 16 bits; read as unsigned it serves files of up to 65,535 lines.
+inline int current_line() { return static_cast<uint16_t>(line_number) + 1; }
 // 0 to 3 while the start-up check of the list files runs (selects the entry form), -1 otherwise.
 extern int16_t list_check_phase;
