@@ -65,7 +65,7 @@ int load_area(area_class& area) {
     std::string previous = text_or_empty(area.file_name);
     replace_string(area.file_name, chosen_name.c_str());
 
-    std::unique_ptr<text_file> file(text_file::open(chosen_name));
+    std::unique_ptr<text_file> file = text_file::open(chosen_name);
     if (!file) {
         message_box("\n        Couldn't open File.");
         restore_file_name(area, previous);
