@@ -79,7 +79,11 @@ int load_area(area_class& area) {
             restore_file_name(area, previous);
             return -1;
         }
-        if (yes) write_area_file(area, previous.c_str());
+        // A failed save keeps the current area: nothing is loaded over it.
+        if (yes && !write_area_file(area, previous.c_str())) {
+            restore_file_name(area, previous);
+            return -1;
+        }
         area.clear();
         replace_string(area.file_name, chosen_name.c_str());
     }
