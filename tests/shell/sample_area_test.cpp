@@ -60,7 +60,7 @@ shipped_list read_list(const char* file_name, number_kind kind,
     return list;
 }
 
-class SampleArea : public ::testing::Test {
+class sample_area : public ::testing::Test {
 protected:
     void SetUp() override {
         folder.add_shipped_list_files();
@@ -82,7 +82,7 @@ int count(R* head) {
     return n;
 }
 
-TEST_F(SampleArea, ShowsEveryKindOfRecord) {
+TEST_F(sample_area, shows_every_kind_of_record) {
     EXPECT_GE(count(room_list), 12);
     EXPECT_EQ(count(help_list), 2);
     // Every exit leads to a room of the area that leads back the opposite way.
@@ -143,7 +143,7 @@ TEST_F(SampleArea, ShowsEveryKindOfRecord) {
     EXPECT_GE(triggers, 1);
 }
 
-TEST_F(SampleArea, UsesOnlyWhatTheListFilesName) {
+TEST_F(sample_area, uses_only_what_the_list_files_name) {
     const shipped_list actions = read_list("ACTIONS.LST", number_kind::flags);
     const shipped_list affects = read_list("AFFECTS.LST", number_kind::flags);
     const shipped_list known = read_list("KLANG.LST", number_kind::flags);
