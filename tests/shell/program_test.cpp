@@ -7,6 +7,7 @@
 #include "platform/console.h"
 #include "platform/memory_console.h"
 #include "shell/main_menu_script.h"
+#include "support/editor_fixture.h"
 #include "support/parse_error_catcher.h"
 #include "support/screen_text.h"
 #include "support/temp_folder.h"
@@ -22,18 +23,12 @@ int highlighted_line() {
     return -1;
 }
 
-class main_menu : public ::testing::Test {
+class main_menu : public editor_test {
 protected:
-    void SetUp() override {
-        folder.add_shipped_list_files();
-        line_number = 0;
-    }
     // Runs the program until it waits for a key after the script.
     void run_until_waiting(memory_console& session) {
         EXPECT_TRUE(session.run_until_keys_run_out([] { run_program(); }));
     }
-    temp_folder folder;
-    memory_console con;
 };
 
 TEST_F(main_menu, start_up_checks_eighteen_list_files_then_shows_the_menu) {

@@ -19,6 +19,7 @@
 #include "platform/memory_console.h"
 #include "resets/reset_class.h"
 #include "rooms/room_class.h"
+#include "support/editor_fixture.h"
 #include "support/parse_error_catcher.h"
 #include "support/temp_folder.h"
 #include "ui/owned_string.h"
@@ -60,17 +61,14 @@ shipped_list read_list(const char* file_name, number_kind kind,
     return list;
 }
 
-class sample_area : public ::testing::Test {
+class sample_area : public editor_test {
 protected:
     void SetUp() override {
-        folder.add_shipped_list_files();
         folder.add_source_file("data/KEEP.ARE");
         std::unique_ptr<text_file> file = text_file::open("KEEP.ARE");
         ASSERT_NE(file, nullptr);
         read_area_file(area, file.get());
     }
-    temp_folder folder;
-    memory_console con;
     parse_error_catcher catcher;
     area_class area;
 };
