@@ -127,14 +127,17 @@ void fuzz_editor(memory_console& con, fuzz_input& in, int max_lines) {
     const std::string given = starting_text(in.next());
     queue_keys(con, in);
     {
-        edit_class editor(copy_string(given), max_lines, " Editting Fuzzed Text...");
-        char* result = nullptr;
-        until_keys_run_out([&] { result = editor.run(); });
+        edit_class editor(given.c_str(), max_lines, " Editting Fuzzed Text...");
+        std::string result;
+        bool returned = false;
+        until_keys_run_out([&] {
+            result = editor.run();
+            returned = true;
+        });
         check_edited_text(editor);
-        if (result)
+        if (returned)
             check(editor.text == result || given == result,
                   "the returned text is not the edited one");
-        std::free(result);
     }
 }
 
@@ -142,9 +145,8 @@ void fuzz_edit_text(memory_console& con, fuzz_input& in) {
     const std::string given = starting_text(in.next());
     queue_keys(con, in);
     until_keys_run_out([&] {
-        char* result = edit_text(copy_string(given), 1, "Name");
-        check(std::strchr(result, '\n') == nullptr, "a one-line field returned a line feed");
-        std::free(result);
+        std::string result = edit_text(given.c_str(), 1, "Name");
+        check(result.find('\n') == std::string::npos, "a one-line field returned a line feed");
     });
 }
 
@@ -238,12 +240,11 @@ void fuzz_field_input(memory_console& con, fuzz_input& in, int kind) {
     until_keys_run_out([&] {
         switch (kind) {
             case 0: {
-                char* result =
-                    input_text(column, row, copy_string(std::string(width / 2, 'k')), width);
-                check(std::strlen(result) <= static_cast<size_t>(std::max(width, 1)),
+                std::string result =
+                    input_text(column, row, std::string(width / 2, 'k').c_str(), width);
+                check(result.size() <= static_cast<size_t>(std::max(width, 1)),
                       "a text field holds more than its maximum");
-                check(std::strchr(result, '~') == nullptr, "a \"~\" was typed into a text field");
-                std::free(result);
+                check(result.find('~') == std::string::npos, "a \"~\" was typed into a text field");
                 break;
             }
             case 1: {

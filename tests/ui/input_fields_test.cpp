@@ -160,19 +160,15 @@ TEST_F(input_fields_test, TextKeys) {
     for (const text_case& c : cases) {
         SCOPED_TRACE(c.name);
         queue(con, c.keys);
-        char* edited = input_text(10, row, copy_string(c.current), c.max_length);
-        ASSERT_NE(edited, nullptr);
-        EXPECT_STREQ(edited, c.result);
+        EXPECT_EQ(input_text(10, row, c.current, c.max_length), c.result);
         EXPECT_TRUE(con.script_done());
         EXPECT_FALSE(console_cursor_visible());
-        free_string(edited);
     }
 }
 
 TEST_F(input_fields_test, TextIsRedrawnAfterEveryChange) {
     queue(con, "#\r");
-    char* edited = input_text(10, row, copy_string("abc"), 5);
-    free_string(edited);
+    input_text(10, row, "abc", 5);
     // The blank after the text erases the character a removal left behind.
     EXPECT_EQ(screen_text(row, 9, 13), ".bc .") << screen_dump();
     EXPECT_EQ(screen_attrs(row, 10, 12), "fff");
@@ -186,8 +182,7 @@ TEST_F(input_fields_test, TextInputShowsOnlyTheFirstCharacterAtFirst) {
         EXPECT_EQ(console_column(), 10);
     });
     queue(con, "\r");
-    char* edited = input_text(10, row, copy_string("xyz"), 5);
-    free_string(edited);
+    input_text(10, row, "xyz", 5);
     EXPECT_EQ(shown, ".x...");  // the caller has shown the field's text beforehand
 }
 
