@@ -119,6 +119,7 @@ uint32_t edit_flags(uint32_t flags, const char* list_file, colour_set colours) {
         marks += static_cast<char>((bits & flags) ? check_mark : ' ');
         marks += '\n';
     }
+    if (!marks.empty()) marks.pop_back();  // the line feed after the last mark ends the column
     std::string text = list_text(lines.names);
     flag_menu window(&text[0], &marks[0], 29, 6, 52, 20, colours.frame, 7, colours.hot);
     window.draw();

@@ -127,8 +127,11 @@ std::string input_text(int column, int row, const char* current, int max_length)
             text.insert(pos++, 1, static_cast<char>(key));
             edit = edit_key::changed;
         }
+        // The character under the cursor stays in the field; at the end of the text the
+        // cursor may stand on the blank after it.
+        const size_t reach = pos < text.size() && width > 0 ? width - 1 : width;
         size_t scrolled = std::min(first_shown, pos);
-        if (pos > scrolled + width) scrolled = pos - width;
+        if (pos > scrolled + reach) scrolled = pos - reach;
         if (edit == edit_key::changed || scrolled != first_shown) {
             first_shown = scrolled;
             show_field(column, row, text.substr(first_shown, width));

@@ -187,3 +187,22 @@ TEST_F(input_fields_test, TextInputShowsOnlyTheFirstCharacterAtFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(input_fields_test, a_text_longer_than_its_field_scrolls_within_it_and_is_kept_whole) {
+    const char* given = "abcdefghij";  // read from a file: longer than the 5 of the field
+    std::vector<std::string> shown;
+    auto look = [&] { shown.push_back(screen_text(row, 9, 17)); };
+    queue(con, "#");
+    con.then(look);
+    queue(con, ">>>>>>>>");
+    con.then(look);
+    queue(con, "\r");
+    EXPECT_EQ(input_text(10, row, given, 5), "bcdefghij");
+    // The field is columns 10-15 (five characters and the blank after them); the dots
+    // around it are never written over.
+    EXPECT_EQ(shown, (std::vector<std::string>{".bcdef ..", ".fghij .."}));
+}
+
+}  // namespace
