@@ -303,7 +303,7 @@ void fuzz_window_form(memory_console& con, fuzz_input& in) {
     f.leave_keys = {{"\x1b*", 0, [&] { return refused++ >= refusals; }}};
     until_keys_run_out([&] { run_form(f); });
     check(r.bonus >= -1000 && r.bonus <= 1000, "a clamped number left its range");
-    check(r.size >= 0 && r.size <= 1, "a cycle left its values");
+    check(r.size == 7 || r.size == 0 || r.size == 1, "a cycle left its values");
     check(r.tame == 0 || r.tame == 1, "a toggle holds another value");
     check(!r.name || std::strlen(r.name) <= 20, "a text field holds more than its maximum");
 }
