@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "io/list_files.h"
 #include "platform/memory_console.h"
 #include "support/key_script.h"
 #include "support/parse_error_catcher.h"
@@ -121,6 +122,10 @@ TEST_F(list_pickers, a_malformed_entry_ends_the_list_and_not_the_program) {
     con.key(key_enter);
     con.key(key_escape);
     EXPECT_EQ(edit_flags(0, "bad.lst", colours), 1u);
+    // The lookups that show names on the forms stop there too.
+    EXPECT_EQ(lookup_value_name(1, "bad.lst"), "First");
+    EXPECT_EQ(lookup_value_name(3, "bad.lst"), "(Unknown)");
+    EXPECT_EQ(lookup_flags_name(3, "bad.lst"), "(Unknown)");
 }
 
 TEST_F(list_pickers, a_list_without_end_stops_at_the_end_of_the_file) {
