@@ -36,7 +36,7 @@ bool read_list(const std::string& folder, const char* name, list_file_reader::en
     std::string path = find_in_folder(folder, name);
     if (path.empty()) return false;
     parse_error_handler previous = set_parse_error_handler(&throw_list_failure);
-    line_number = 0;
+    line_number = 1;  // the findings name lines as builders count them
     bool read = true;
     try {
         list_file_reader list(path.c_str(), form);

@@ -5,8 +5,9 @@
 
 // Line ends consumed so far in the file being read (the zero-based line the reader is on).
 extern int16_t line_number;
-// The one-based line the reader is on: where a record whose first word was just read starts.
-// The counter wraps at 16 bits; read as unsigned it serves files of up to 65,535 lines.
-inline int current_line() { return static_cast<uint16_t>(line_number) + 1; }
+// The line the reader is on as its parse errors name it (an area file counts from 1): where
+// a record whose first word was just read starts. The counter wraps at 16 bits; read as
+// unsigned it serves files of up to 65,535 lines.
+inline int current_line() { return static_cast<uint16_t>(line_number); }
 // 0 to 3 while the start-up check of the list files runs (selects the entry form), -1 otherwise.
 extern int16_t list_check_phase;

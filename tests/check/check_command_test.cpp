@@ -153,3 +153,28 @@ TEST(check_command, goes_on_past_a_malformed_file_an_unreadable_one_and_a_folder
 }
 
 }  // namespace
+
+namespace {
+
+TEST(check_command, a_malformed_list_file_is_reported_at_its_line_and_its_checks_skipped) {
+    temp_folder folder;
+    folder.write_file("ACTIONS.LST", "Is NPC~ 1\nSentinel~ -2\nEND~\n");
+    folder.write_file("sectors.lst", "Inside~ 0\nEND~\n");
+    folder.write_file(
+        "A.ARE", area_text(mobile_entry(100, "64 0 0"), "", room_entry(100, exit_entry(0, 100), 7),
+                           "M 0 100 1 100\n"));
+    check_run run = run_check({"A.ARE"});
+    EXPECT_NE(run.out.find("ACTIONS.LST:2: error: Flag Value Expected (the editor's start-up "
+                           "check stops here) [parse-error]\n"),
+              std::string::npos)
+        << run.out;
+    // The action flags go unchecked; the sectors are checked against the lower-case file.
+    EXPECT_EQ(run.out.find("[unknown-flag]"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("A.ARE:25: warning: sector 7 of room 100 is not in SECTORS.LST "
+                           "[unknown-sector]\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.status, 1);
+}
+
+}  // namespace
