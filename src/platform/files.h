@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-// The name of the existing entry of the current folder that matches the name
-// ignoring case (the exact name wins), or the name itself when none matches.
+// The name of the existing entry of the current folder (or of the folder the name begins
+// with) that matches the name ignoring case (the exact name wins), or the name itself when
+// none matches.
 std::string resolve_file_name(const std::string& name);
 
 // The ordinary files of the current folder whose name ends in the extension

@@ -42,6 +42,11 @@ struct terminal_state {
     int resize_pipe[2] = {-1, -1};
     struct sigaction previous_winch {};
     bool ended = false;  // the terminal has been given back; nothing more is drawn
+    // Where the 80 x 25 screen starts on a larger terminal, which shows it centred.
+    int origin_column = 0, origin_row = 0;
+    // Without an alternate screen, the last screen would stay in the shell; it is
+    // cleared instead, as the program's own last screen is blank.
+    std::string clear_on_leaving;
 };
 
 terminal_state* active = nullptr;
@@ -129,7 +134,8 @@ void draw_cell(int index, const screen_cell& cell) {
     setcchar(&shown, glyph, style.bold ? A_BOLD : A_NORMAL, colour_pair(style), nullptr);
     // On a terminal of exactly 80 x 25 the last cell is the terminal's bottom-right
     // corner: ncurses draws it without scrolling but reports ERR, which is no failure.
-    mvadd_wch(index / screen_width, index % screen_width, &shown);
+    mvadd_wch(active->origin_row + index / screen_width,
+              active->origin_column + index % screen_width, &shown);
 }
 
 void draw_size_notice() {
@@ -161,6 +167,11 @@ void draw_size_notice() {
     refresh();
 }
 
+void centre_on_terminal() {
+    active->origin_column = COLS > screen_width ? (COLS - screen_width) / 2 : 0;
+    active->origin_row = LINES > screen_height ? (LINES - screen_height) / 2 : 0;
+}
+
 // Sends the cells that differ from what the terminal shows, then the cursor, in one flush.
 void draw_screen() {
     if (terminal_too_small()) {
@@ -177,7 +188,8 @@ void draw_screen() {
         curs_set(wanted_cursor);
         active->terminal_cursor = wanted_cursor;
     }
-    move(active->cursor_row - 1, active->cursor_column - 1);
+    move(active->origin_row + active->cursor_row - 1,
+         active->origin_column + active->cursor_column - 1);
     refresh();
 }
 
@@ -194,6 +206,7 @@ void redraw_for_new_size() {
     winsize size{};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
         resize_term(size.ws_row, size.ws_col);
+    centre_on_terminal();
     clearok(curscr, TRUE);
     erase();
     active->terminal_matches_shown = false;
@@ -204,6 +217,10 @@ void orderly_restore() {
     // endwin leaves the alternate screen, shows the cursor, resets the colours and
     // puts the tty modes back.
     endwin();
+    if (!active->clear_on_leaving.empty()) {
+        std::fputs(active->clear_on_leaving.c_str(), stdout);
+        std::fflush(stdout);
+    }
     delscreen(active->screen);
     sigaction(SIGWINCH, &active->previous_winch, nullptr);
     close(active->resize_pipe[0]);
@@ -250,8 +267,11 @@ terminal_console::terminal_console() {
 
     // What a signal handler writes to undo it all: normal colours, a visible cursor,
     // then back from the alternate screen.
+    std::string leave_alternate = terminfo_string("rmcup");
+    if (leave_alternate.empty()) active->clear_on_leaving = terminfo_string("clear");
     exit_guard_set_reset_sequences(terminfo_string("sgr0") + terminfo_string("cnorm") +
-                                   terminfo_string("rmcup"));
+                                   leave_alternate + active->clear_on_leaving);
+    centre_on_terminal();
     console_attach(this);
 }
 

@@ -1,7 +1,10 @@
 #include "platform/terminal_console.h"
+#include "shell/command_line.h"
 #include "shell/program.h"
 
-int main() {
+int main(int argc, char** argv) {
+    int ended = prepare_run(parse_command_line(argc, argv));
+    if (ended >= 0) return ended;
     terminal_console terminal;
     return run_program();
 }
