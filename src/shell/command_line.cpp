@@ -30,7 +30,7 @@ int refuse_with(const std::string& problem) {
 
 }  // namespace
 
-command_line parse_command_line(int argc, const char* const* argv) {
+command_line read_command_line(int argc, const char* const* argv) {
     command_line line;
     bool options_ended = false;
     bool folder_given = false;

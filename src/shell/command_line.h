@@ -13,7 +13,7 @@ struct command_line {
 
 // Reads the arguments after the program's name: [FOLDER], --help (-h), --version; "--"
 // ends the options, so a folder may begin with "-".
-command_line parse_command_line(int argc, const char* const* argv);
+command_line read_command_line(int argc, const char* const* argv);
 
 // The text --help prints.
 std::string usage_text();

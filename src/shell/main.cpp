@@ -3,7 +3,7 @@
 #include "shell/program.h"
 
 int main(int argc, char** argv) {
-    int ended = prepare_run(parse_command_line(argc, argv));
+    int ended = prepare_run(read_command_line(argc, argv));
     if (ended >= 0) return ended;
     terminal_console terminal;
     return run_program();
