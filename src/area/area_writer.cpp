@@ -78,11 +78,34 @@ mode_t mode_for(const std::string& target) {
     return 0666 & ~mask;
 }
 
+// The blocks with every line ended by CR LF, composed in memory first; false when there is
+// no memory to compose them.
+bool write_area_blocks_with_crlf(area_class& area, FILE* out) {
+    char* bytes = nullptr;
+    size_t size = 0;
+    FILE* composed = ::open_memstream(&bytes, &size);
+    if (!composed) return false;
+    write_area_blocks(area, composed);
+    bool complete = std::fclose(composed) == 0;
+    for (size_t i = 0; complete && i < size; ++i) {
+        if (bytes[i] == '\n') std::fputc('\r', out);
+        std::fputc(bytes[i], out);
+    }
+    std::free(bytes);
+    return complete;
+}
+
+bool write_area_blocks_in_its_line_ends(area_class& area, FILE* out) {
+    if (area.crlf_line_ends) return write_area_blocks_with_crlf(area, out);
+    write_area_blocks(area, out);
+    return true;
+}
+
 // Writes everything to the open temporary file and closes it; true when every byte reached
 // the disk.
 bool write_and_close(area_class& area, FILE* out) {
-    write_area_blocks(area, out);
-    bool written = std::fflush(out) == 0 && !std::ferror(out) && ::fsync(fileno(out)) == 0;
+    bool written = write_area_blocks_in_its_line_ends(area, out) && std::fflush(out) == 0 &&
+                   !std::ferror(out) && ::fsync(fileno(out)) == 0;
     return std::fclose(out) == 0 && written;
 }
 

@@ -69,11 +69,9 @@ TEST(text_file_reading, CarriageReturnIsDroppedOnlyBeforeALineFeed) {
         std::string bytes;
         std::string read;
     } cases[] = {
-        {"CR LF", "a\r\nb", "a\nb"},
-        {"lone CR", "a\rb", "a\rb"},
-        {"CR CR LF", "\r\r\n", "\r\n"},
-        {"CR at the end", "x\r", "x\r"},
-        {"bytes above 127", "\xff\x80", "\xff\x80"},
+        {"CR LF", "a\r\nb", "a\nb"},      {"lone CR", "a\rb", "a\rb"},
+        {"CR CR LF", "a\r\r\nb", "a\nb"}, {"CRs not ending a line", "\r\r\rb\r\n", "\r\r\rb\n"},
+        {"CR at the end", "x\r", "x\r"},  {"bytes above 127", "\xff\x80", "\xff\x80"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

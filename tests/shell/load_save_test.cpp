@@ -33,21 +33,6 @@ protected:
     parse_error_catcher catcher;  // a malformed file fails the test instead of ending it
 };
 
-TEST_F(LoadAndSave, SampleAreaLoadsBacksUpAndSavesInItsOwnFormat) {
-    folder.add_source_file("data/KEEP.ARE");
-    const std::string original = folder.read_file("KEEP.ARE");
-    const std::string with_helps_reversed = read_source_file("tests/shell/fixtures/KEEP.saved.ARE");
-    ASSERT_FALSE(with_helps_reversed.empty());
-
-    load_save_exit();
-    EXPECT_EQ(folder.read_file("KEEP.QBK"), with_helps_reversed);
-    EXPECT_EQ(folder.read_file("KEEP.ARE"), with_helps_reversed);
-
-    // Loading reverses the help entries, so a second round restores the shipped file.
-    load_save_exit();
-    EXPECT_EQ(folder.read_file("KEEP.ARE"), original);
-}
-
 // A small area: one room, so that its number comes from the vnum's hundred.
 std::string small_area(const char* name, int vnum) {
     return "\n#AREA { 1 50} Wren     " + std::string(name) +
@@ -55,6 +40,63 @@ std::string small_area(const char* name, int vnum) {
            "\nA Room~\nYou see an empty room.\n~\n" + std::to_string(vnum / 100) +
            " 0 1\nS\n#0\n\n\n#RESETS\nS\n\n\n#SHOPS\n0\n\n\n#SPECIALS\nS\n\n#RSPECS\nS\n\n"
            "#TRIGGERS\nS\n\n#$\n\n";
+}
+
+std::string with_crlf(const std::string& text) {
+    std::string converted;
+    for (char c : text) {
+        if (c == '\n') converted += '\r';
+        converted += c;
+    }
+    return converted;
+}
+
+// A file in the form the editor writes, loaded and saved without an edit, comes back byte
+// for byte, and so does its backup: the help entries keep their order (the game takes the
+// first that matches) and CR LF line ends stay CR LF.
+TEST_F(LoadAndSave, LoadedAndSavedWithoutEditsTheFileKeepsItsBytes) {
+    folder.add_source_file("data/KEEP.ARE");
+    const std::string sample = folder.read_file("KEEP.ARE");
+    ASSERT_NE(sample.find("#HELPS"), std::string::npos);
+    std::string helps = small_area("Helps", 300);
+    helps.insert(helps.find("\n\n\n#MOBILES"),
+                 "\n\n\n#HELPS\n0 MAP~\nThe map.\n~\n5 MAP STATUE~\nThe statue.\n~\n"
+                 "-1 MAP~\nNever found: the first MAP wins.\n~\n0 $~");
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"the sample area", sample},
+        {"a CR LF copy of it", with_crlf(sample)},
+        {"several help entries", helps},
+        {"several help entries, CR LF", with_crlf(helps)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.write_file("KEEP.ARE", c.bytes);
+        load_save_exit();
+        EXPECT_EQ(folder.read_file("KEEP.ARE"), c.bytes);
+        EXPECT_EQ(folder.read_file("KEEP.QBK"), c.bytes);
+    }
+}
+
+// The backup's name replaces only the last extension, so it never takes the name of
+// another area's backup.
+TEST_F(LoadAndSave, BackupReplacesOnlyTheLastExtension) {
+    const std::string area = small_area("Keep two", 100);
+    folder.write_file("keep.v2.are", area);
+    folder.write_file("KEEP.QBK", "the backup of KEEP.ARE");
+    load_save_exit();
+    EXPECT_EQ(folder.read_file("keep.v2.QBK"), area);
+    EXPECT_EQ(folder.read_file("KEEP.QBK"), "the backup of KEEP.ARE");
+    const struct {
+        const char* file_name;
+        const char* backup;
+    } cases[] = {{"KEEP.ARE", "KEEP.QBK"},
+                 {"keep.v2.are", "keep.v2.QBK"},
+                 {"KEEP", "KEEP.QBK"},
+                 {"old.d/KEEP", "old.d/KEEP.QBK"}};
+    for (const auto& c : cases) EXPECT_EQ(backup_file_name(c.file_name), c.backup) << c.file_name;
 }
 
 class SaveFirst : public LoadAndSave {
