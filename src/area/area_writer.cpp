@@ -11,6 +11,7 @@
 #include "mobs/mob_class.h"
 #include "objects/obj_class.h"
 #include "platform/files.h"
+#include "platform/unfinished_file.h"
 #include "resets/reset_class.h"
 #include "rooms/room_class.h"
 #include "ui/owned_string.h"
@@ -146,6 +147,8 @@ bool write_area_file(area_class& area, const char* file_name) {
     std::string temporary = folder_of(target) + "/." + base_name_of(target) + ".XXXXXX";
     int fd = ::mkstemp(&temporary[0]);
     if (fd < 0) return report_failure(open_failed_message);
+    // A signal that ends the program before the rename removes the half-written file.
+    const unfinished_file pending(temporary);
     FILE* out = ::fchmod(fd, mode_for(target)) == 0 ? ::fdopen(fd, "w") : nullptr;
     if (!out) {
         ::close(fd);

@@ -1,7 +1,7 @@
 // The terminal backend: shows the 80 x 25 screen through ncursesw and decodes the
 // terminal's keys into the console's key codes. Constructing it takes over the
 // terminal; the terminal is put back as it was on destruction, on terminal_restore(),
-// and on SIGTERM, SIGHUP, SIGINT and crashes.
+// and on every signal that ends the program, crashes included.
 #pragma once
 
 #include "platform/console.h"

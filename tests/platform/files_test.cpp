@@ -63,6 +63,27 @@ TEST_F(files_test, OpeningReadsTheFileIgnoringCaseAndMissingGivesNull) {
     EXPECT_EQ(std::unique_ptr<text_file>(text_file::open("missing.lst")), nullptr);
 }
 
+// Anything else in a file's place is refused at once: a FIFO would block the open or the
+// reading, a device such as /dev/zero never ends, a folder holds no text.
+TEST_F(files_test, OnlyRegularFilesAreOpened) {
+    ASSERT_EQ(::mkfifo("PIPE.LST", 0600), 0);
+    ASSERT_EQ(::symlink("/dev/zero", "ZERO.ARE"), 0);
+    ASSERT_EQ(::symlink("/dev/null", "NULL.ARE"), 0);
+    ASSERT_EQ(::symlink("b.ARE", "LINK.ARE"), 0);
+    const struct {
+        const char* name;
+        bool opened;
+    } cases[] = {
+        {"pipe.lst", false}, {"folder.are", false}, {"ZERO.ARE", false},
+        {"NULL.ARE", false}, {"LINK.ARE", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<text_file> file(text_file::open(c.name));
+        EXPECT_EQ(file != nullptr, c.opened);
+    }
+}
+
 TEST(text_file_reading, CarriageReturnIsDroppedOnlyBeforeALineFeed) {
     const struct {
         const char* name;

@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -52,6 +53,9 @@ size_t count_of(const std::string& text, const std::string& part) {
 [[noreturn]] void run_child(const char* slave_name, const child_plan& plan, int report_fd) {
     // A guard against a hang: a child still alive after this is killed and the test fails.
     alarm(20);
+    // The crash signals would leave core files behind.
+    rlimit no_core{0, 0};
+    setrlimit(RLIMIT_CORE, &no_core);
     setsid();
     int slave = open(slave_name, O_RDWR);
     if (slave < 0) _exit(90);
@@ -84,7 +88,9 @@ size_t count_of(const std::string& text, const std::string& part) {
                 break;
             case ending::raise_signal:
                 raise(plan.signal_number);
-                break;
+                // Only a signal the program survives gets here.
+                terminal_restore();
+                _exit(0);
             case ending::read_keys: {
                 // The parent types only after this, so no byte meets the tty's start-up modes.
                 if (write(report_fd, "R", 1) != 1) _exit(92);
@@ -97,7 +103,7 @@ size_t count_of(const std::string& text, const std::string& part) {
             }
         }
     }
-    _exit(91);  // the signal should have ended the process
+    _exit(91);
 }
 
 child_run run_on_pty(const child_plan& plan) {
@@ -167,20 +173,38 @@ std::string tail_after_start(const child_run& run) {
     return start == std::string::npos ? std::string() : run.output.substr(start);
 }
 
-TEST(TerminalRestore, EachSignalRestoresThenEndsTheProcess) {
-    const int signals[] = {SIGTERM, SIGHUP, SIGINT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
-    for (int s : signals) {
+// Every signal whose default action ends the process; SIGKILL and SIGSTOP cannot be caught.
+const int fatal_signals[] = {
+    SIGTERM,   SIGHUP,  SIGINT,    SIGQUIT, SIGSEGV, SIGABRT,  SIGBUS,   SIGFPE,
+    SIGILL,    SIGTRAP, SIGSYS,    SIGUSR1, SIGUSR2, SIGALRM,  SIGPIPE,  SIGXCPU,
+    SIGVTALRM, SIGPROF, SIGSTKFLT, SIGIO,   SIGPWR,  SIGRTMIN, SIGRTMAX,
+};
+
+void expect_restored_once(const child_run& run) {
+    std::string tail = tail_after_start(run);
+    ASSERT_FALSE(tail.empty()) << "never entered the alternate screen:\n" << run.output;
+    EXPECT_EQ(count_of(tail, leave_alternate), 1u) << tail;
+    EXPECT_NE(tail.rfind(show_cursor), std::string::npos) << tail;
+    EXPECT_NE(run.modes_after.c_lflag & ECHO, 0u) << "echo not switched back on";
+    EXPECT_NE(run.modes_after.c_lflag & ICANON, 0u) << "line mode not switched back on";
+}
+
+TEST(TerminalRestore, EachFatalSignalRestoresThenEndsTheProcess) {
+    for (int s : fatal_signals) {
         SCOPED_TRACE(strsignal(s));
         child_run run = run_on_pty(100, 30, ending::raise_signal, s);
         ASSERT_TRUE(WIFSIGNALED(run.status)) << "status " << run.status << "\n" << run.output;
         EXPECT_EQ(WTERMSIG(run.status), s);
-        std::string tail = tail_after_start(run);
-        ASSERT_FALSE(tail.empty()) << "never entered the alternate screen:\n" << run.output;
-        EXPECT_EQ(count_of(tail, leave_alternate), 1u) << tail;
-        EXPECT_NE(tail.rfind(show_cursor), std::string::npos) << tail;
-        EXPECT_NE(run.modes_after.c_lflag & ECHO, 0u) << "echo not switched back on";
-        EXPECT_NE(run.modes_after.c_lflag & ICANON, 0u) << "line mode not switched back on";
+        expect_restored_once(run);
     }
+}
+
+// A file-size limit must make the write fail (the save reports it), not end the run.
+TEST(TerminalRestore, FileSizeSignalIsIgnored) {
+    child_run run = run_on_pty(100, 30, ending::raise_signal, SIGXFSZ);
+    ASSERT_TRUE(WIFEXITED(run.status)) << "status " << run.status << "\n" << run.output;
+    EXPECT_EQ(WEXITSTATUS(run.status), 0);
+    expect_restored_once(run);
 }
 
 TEST(TerminalRestore, HappensOnceWhenCalledAgainAndOnASignal) {

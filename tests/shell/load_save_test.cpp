@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "area/area_class.h"
@@ -235,17 +237,34 @@ TEST_F(LoadAndSave, FileListIsNotCutByTheWorkBuffer) {
     EXPECT_TRUE(folder.has_file("A1999.QBK"));
 }
 
+// What takes the chosen file's place between the listing and the opening.
+enum class replaced_by { nothing, no_file, fifo, folder };
+
+void replace_file(const std::string& name, replaced_by what) {
+    if (what == replaced_by::nothing) return;
+    std::remove(name.c_str());
+    if (what == replaced_by::fifo) {
+        ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
+    }
+    if (what == replaced_by::folder) {
+        ASSERT_EQ(::mkdir(name.c_str(), 0700), 0);
+    }
+}
+
 TEST_F(LoadAndSave, MessagesWhenThereIsNothingToLoad) {
     struct {
         const char* name;
         int downs;  // to the line chosen, or -1: no choice
-        bool remove_before_enter;
+        replaced_by before_enter;
         const char* message;
     } cases[] = {
-        {nullptr, -1, false, "No Area(.are) File in Current Directory"},
-        {"GONE.ARE", 0, true, "        Couldn't open File."},
+        {nullptr, -1, replaced_by::nothing, "No Area(.are) File in Current Directory"},
+        {"GONE.ARE", 0, replaced_by::no_file, "        Couldn't open File."},
+        // Neither may block or be read.
+        {"PIPE.ARE", 0, replaced_by::fifo, "        Couldn't open File."},
+        {"FOLDER.ARE", 0, replaced_by::folder, "        Couldn't open File."},
         // A name holding a line break shows as two lines; its second line is no file.
-        {"TWO\nLINES.ARE", 1, false, "        Couldn't open File."},
+        {"TWO\nLINES.ARE", 1, replaced_by::nothing, "        Couldn't open File."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -255,15 +274,15 @@ TEST_F(LoadAndSave, MessagesWhenThereIsNothingToLoad) {
         keys.choose(load_line);
         if (c.downs >= 0) {
             for (int i = 0; i < c.downs; ++i) con.extended(scan_down);
-            if (c.remove_before_enter) {
-                std::string name = c.name;
-                con.then([name] { std::remove(name.c_str()); });
-            }
+            std::string name = c.name;
+            replaced_by what = c.before_enter;
+            con.then([name, what] { replace_file(name, what); });
             con.key(key_enter);
         }
         EXPECT_TRUE(con.run_until_keys_run_out([] { run_program(); }));
         EXPECT_EQ(screen_text(11, 21, 20 + (int)std::string(c.message).size()), c.message)
             << screen_dump();
+        if (c.name) std::filesystem::remove_all(c.name);
     }
 }
 
