@@ -110,11 +110,6 @@ bool write_and_close(area_class& area, FILE* out) {
     return std::fclose(out) == 0 && written;
 }
 
-bool report_failure(const char* message) {
-    message_box(message);
-    return false;
-}
-
 }  // namespace
 
 void write_area_header(area_class& area, FILE* out) {
@@ -133,8 +128,8 @@ void write_area_header(area_class& area, FILE* out) {
     std::fprintf(out, "%s~  F %i\n", text_or_empty(area.name), area.area_flags);
 }
 
-bool write_area_file(area_class& area, const char* file_name) {
-    if (!file_name) return report_failure(open_failed_message);
+const char* write_area_file_quietly(area_class& area, const char* file_name) {
+    if (!file_name) return open_failed_message;
     std::string target = resolve_file_name(file_name);
     // Saving through a symbolic link replaces the file it names, as writing into it did.
     if (char* real = ::realpath(target.c_str(), nullptr)) {
@@ -143,23 +138,29 @@ bool write_area_file(area_class& area, const char* file_name) {
     }
     // Replacing by rename would pass over a read-only file, which opening it would refuse.
     if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
-        return report_failure(open_failed_message);
+        return open_failed_message;
     std::string temporary = folder_of(target) + "/." + base_name_of(target) + ".XXXXXX";
     int fd = ::mkstemp(&temporary[0]);
-    if (fd < 0) return report_failure(open_failed_message);
+    if (fd < 0) return open_failed_message;
     // A signal that ends the program before the rename removes the half-written file.
     const unfinished_file pending(temporary);
     FILE* out = ::fchmod(fd, mode_for(target)) == 0 ? ::fdopen(fd, "w") : nullptr;
     if (!out) {
         ::close(fd);
         ::unlink(temporary.c_str());
-        return report_failure(open_failed_message);
+        return open_failed_message;
     }
     if (!write_and_close(area, out) || std::rename(temporary.c_str(), target.c_str()) != 0) {
         ::unlink(temporary.c_str());
-        return report_failure(write_failed_message);
+        return write_failed_message;
     }
-    return true;
+    return nullptr;
+}
+
+bool write_area_file(area_class& area, const char* file_name) {
+    const char* failure = write_area_file_quietly(area, file_name);
+    if (failure) message_box(failure);
+    return failure == nullptr;
 }
 
 bool save_area(area_class& area) { return write_area_file(area, area.file_name); }

@@ -58,4 +58,13 @@ bool file_exists(const std::string& name) {
     return ::access(resolve_file_name(name).c_str(), F_OK) == 0;
 }
 
+bool is_newer_than(const std::string& name, const std::string& other) {
+    struct stat mine, theirs;
+    if (::stat(resolve_file_name(name).c_str(), &mine) != 0) return false;
+    if (::stat(resolve_file_name(other).c_str(), &theirs) != 0) return true;
+    if (mine.st_mtim.tv_sec != theirs.st_mtim.tv_sec)
+        return mine.st_mtim.tv_sec > theirs.st_mtim.tv_sec;
+    return mine.st_mtim.tv_nsec > theirs.st_mtim.tv_nsec;
+}
+
 bool remove_file(const std::string& name) { return ::unlink(resolve_file_name(name).c_str()) == 0; }

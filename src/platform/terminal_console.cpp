@@ -47,6 +47,9 @@ struct terminal_state {
     // Without an alternate screen, the last screen would stay in the shell; it is
     // cleared instead, as the program's own last screen is blank.
     std::string clear_on_leaving;
+    // Set by terminal_set_stop_handler; the stop signals then wake the key read.
+    void (*stop_handler)(int signal_number) = nullptr;
+    int stop_wake_fd = -1;
 };
 
 terminal_state* active = nullptr;
@@ -213,6 +216,18 @@ void redraw_for_new_size() {
     draw_screen();
 }
 
+// Ends the run for a stop signal in the program's own flow: the handler first (it may
+// write a recovery file and restore the terminal to say so), then the signal's own end.
+[[noreturn]] void stop_run(int signal_number) {
+    if (active->stop_handler) active->stop_handler(signal_number);
+    terminal_restore();
+    exit_guard_end_by_signal(signal_number);
+}
+
+void act_on_stop_request() {
+    if (int signal_number = exit_guard_stop_request()) stop_run(signal_number);
+}
+
 void orderly_restore() {
     // endwin leaves the alternate screen, shows the cursor, resets the colours and
     // puts the tty modes back.
@@ -303,12 +318,22 @@ void terminal_console::present(const screen_cell* cells, int cursor_column, int 
     draw_screen();
 }
 
+void terminal_set_stop_handler(void (*handler)(int signal_number)) {
+    if (!active || active->ended) return;
+    active->stop_handler = handler;
+    active->stop_wake_fd = exit_guard_defer_stop_signals();
+}
+
 int terminal_console::read_key() {
     while (!active->ended) {
+        act_on_stop_request();
         int key;
         if (active->keys.take_key(&key)) return key;
-        pollfd waits[2] = {{STDIN_FILENO, POLLIN, 0}, {active->resize_pipe[0], POLLIN, 0}};
-        int ready = poll(waits, 2, active->keys.waiting() ? active->esc_wait_ms : -1);
+        // A negative descriptor (no stop handler) is skipped by poll.
+        pollfd waits[3] = {{STDIN_FILENO, POLLIN, 0},
+                           {active->resize_pipe[0], POLLIN, 0},
+                           {active->stop_wake_fd, POLLIN, 0}};
+        int ready = poll(waits, 3, active->keys.waiting() ? active->esc_wait_ms : -1);
         if (ready < 0) {
             if (errno == EINTR) continue;
             break;
@@ -329,13 +354,17 @@ int terminal_console::read_key() {
         }
         if ((waits[1].revents & POLLIN) && take_resize_request()) redraw_for_new_size();
     }
-    // The terminal is gone: there is no one left to ask, so end the run.
+    // The terminal is gone: there is no one left to ask, so end the run, as for the hang-up
+    // that usually comes with it when the program takes care of that.
+    if (active->stop_handler && !active->ended) stop_run(SIGHUP);
     terminal_restore();
     std::exit(1);
 }
 
 void terminal_console::pause(int seconds) {
     timespec left{seconds, 0};
-    while (nanosleep(&left, &left) != 0 && errno == EINTR)
+    while (nanosleep(&left, &left) != 0 && errno == EINTR) {
+        act_on_stop_request();
         if (take_resize_request()) redraw_for_new_size();
+    }
 }

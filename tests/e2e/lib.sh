@@ -207,6 +207,14 @@ assert_terminal_restored() {
     wait_for_text 'shell-42-ok' || fail "the shell does not answer after the program ended"
 }
 
+# Clears the pane from the shell in it, so that what a run leaves there can be told from
+# what an earlier one left.
+clear_pane() {
+    send_text "printf '\\033[H\\033[2J'; echo cleared-\$((40 + 2))"
+    send_keys Enter
+    wait_for_text "cleared-42" || fail "the pane was not cleared"
+}
+
 # Fails unless the screen's line ROW, from COLUMN on, starts with the text.
 expect_text_at() {
     local column=$1 row=$2 text=$3 line

@@ -26,13 +26,19 @@ const std::string enter_alternate = "\x1b[?1049h";
 const std::string leave_alternate = "\x1b[?1049l";
 const std::string show_cursor = "\x1b[?25h";
 
-enum class ending { restore_then_exit, restore_twice_then_term, raise_signal, read_keys };
+enum class ending {
+    restore_then_exit,
+    restore_twice_then_term,
+    raise_signal,
+    read_keys,
+    stopped_while_reading,  // a stop handler is set; the parent signals the waiting read
+};
 
 struct child_run {
     int status = 0;
     std::string output;
     termios modes_after{};
-    std::string keys_read;  // read_keys: the keys the child read, as "13 0 80 "
+    std::string keys_read;  // read_keys: the keys the child read, as "13 0 80 "; or "stop N"
 };
 
 struct child_plan {
@@ -48,6 +54,13 @@ size_t count_of(const std::string& text, const std::string& part) {
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
         ++count;
     return count;
+}
+
+int stop_report_fd = -1;
+
+void report_stop(int signal_number) {
+    std::string report = "stop " + std::to_string(signal_number);
+    if (write(stop_report_fd, report.data(), report.size()) != (ssize_t)report.size()) _exit(94);
 }
 
 [[noreturn]] void run_child(const char* slave_name, const child_plan& plan, int report_fd) {
@@ -101,6 +114,12 @@ size_t count_of(const std::string& text, const std::string& part) {
                 terminal_restore();
                 _exit(0);
             }
+            case ending::stopped_while_reading:
+                stop_report_fd = report_fd;
+                terminal_set_stop_handler(report_stop);
+                if (write(report_fd, "R", 1) != 1) _exit(92);
+                console_read_key();
+                _exit(95);  // the key read must not return: no key is typed
         }
     }
     _exit(91);
@@ -137,8 +156,10 @@ child_run run_on_pty(const child_plan& plan) {
                 report_open = false;
             } else if (bytes[0] == 'R' && run.keys_read.empty()) {
                 run.keys_read.append(bytes + 1, count - 1);
-                if (write(master, plan.typed.data(), plan.typed.size()) !=
-                    (ssize_t)plan.typed.size())
+                if (plan.how == ending::stopped_while_reading)
+                    kill(child, plan.signal_number);
+                else if (write(master, plan.typed.data(), plan.typed.size()) !=
+                         (ssize_t)plan.typed.size())
                     ADD_FAILURE() << "could not type into the pty";
             } else {
                 run.keys_read.append(bytes, count);
@@ -235,6 +256,23 @@ TEST(TerminalRestore, SmallTerminalShowsANoticeInsteadOfTheScreen) {
     std::string tail = tail_after_start(run);
     EXPECT_NE(tail.find("needs at least 80 x 25"), std::string::npos) << tail;
     EXPECT_EQ(tail.find("\u2554"), std::string::npos) << tail;
+}
+
+// With a stop handler, a stop signal is only recorded: the waiting key read wakes, the
+// handler runs in the program's flow, then the terminal is restored once and the signal
+// ends the process.
+TEST(TerminalRestore, StopSignalWakesTheKeyReadRunsTheHandlerThenEndsBySignal) {
+    for (int s : {SIGHUP, SIGTERM, SIGINT}) {
+        SCOPED_TRACE(strsignal(s));
+        child_plan plan;
+        plan.how = ending::stopped_while_reading;
+        plan.signal_number = s;
+        child_run run = run_on_pty(plan);
+        ASSERT_TRUE(WIFSIGNALED(run.status)) << "status " << run.status << "\n" << run.output;
+        EXPECT_EQ(WTERMSIG(run.status), s);
+        EXPECT_EQ(run.keys_read, "stop " + std::to_string(s));
+        expect_restored_once(run);
+    }
 }
 
 TEST(TerminalKeys, TypedBytesArriveAsConsoleKeys) {
