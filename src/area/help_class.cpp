@@ -1,7 +1,7 @@
 #include "area/help_class.h"
 
-#include "area/record_list.h"
 #include "io/read_primitives.h"
+#include "io/record_list.h"
 #include "ui/owned_string.h"
 
 help_class* help_list = nullptr;

@@ -71,7 +71,7 @@ int load_area(area_class& area) {
     std::string previous = text_or_empty(area.file_name);
     replace_string(area.file_name, chosen_name.c_str());
 
-    std::unique_ptr<text_file> file(text_file::open(chosen_name));
+    std::unique_ptr<text_file> file = text_file::open(chosen_name);
     if (!file) {
         message_box("\n        Couldn't open File.");
         restore_file_name(area, previous);
@@ -85,7 +85,11 @@ int load_area(area_class& area) {
             restore_file_name(area, previous);
             return -1;
         }
-        if (yes) write_area_file(area, previous.c_str());
+        // A failed save keeps the current area: nothing is loaded over it.
+        if (yes && !write_area_file(area, previous.c_str())) {
+            restore_file_name(area, previous);
+            return -1;
+        }
         area.clear();
         replace_string(area.file_name, chosen_name.c_str());
     }

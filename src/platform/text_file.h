@@ -3,15 +3,17 @@
 // too, so that no text read keeps one at the end of a line).
 #pragma once
 
+#include <memory>
 #include <string>
 
 class text_file {
 public:
     // Opens a file of the current folder, its name matched regardless of case;
     // null when it cannot be opened.
-    static text_file* open(const std::string& name);
+    static std::unique_ptr<text_file> open(const std::string& name);
     // A file made of the given bytes (tests, the fuzzer).
-    explicit text_file(std::string bytes) : data_(std::move(bytes)) {}
+    // Swapped in rather than moved: GCC misreads a moved short string as uninitialized.
+    explicit text_file(std::string bytes) { data_.swap(bytes); }
 
     // Next byte as 0-255, or end_of_file.
     int get() {

@@ -36,14 +36,12 @@ int select_from_main_menu(int highlighted) {
     return main_menu.select(highlighted);
 }
 
-// The exit question; true when the program may end.
+// The exit question; true when the program may end. A failed save keeps the program
+// running, so the area is not lost.
 bool confirm_exit(area_class& area, bool area_changed) {
     if (!area_changed) return true;
     int key = message_box("\n   Save Current Area First(Y/N)?");
-    if (key == 'Y' || key == 'y') {
-        save_area(area);
-        return true;
-    }
+    if (key == 'Y' || key == 'y') return save_area(area);
     return key == 'N' || key == 'n';
 }
 
@@ -90,8 +88,8 @@ int run_program() {
                 area_changed = true;
                 break;
             case choice_save:
-                if (area_present(area)) save_area(area);
-                area_changed = false;
+                // A failed save leaves the changes to be saved or asked about at Exit.
+                if (!area_present(area) || save_area(area)) area_changed = false;
                 break;
             case choice_walk:
                 walk_through_watched(area);

@@ -105,7 +105,7 @@ void walk_rcreate(area_class& area, room_class* current) {
         stdout_write("Rcreate argument must be a direction.\n");
         return;
     }
-    room_class* room = new room_class(area);
+    room_class* room = new room_class(for_area{area.area_number});
     set_default_room_texts(room);
     // Only the destinations change: an existing exit keeps its door and texts.
     current->exits[direction].to_room = room->vnum;

@@ -1,7 +1,5 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,33 +17,12 @@
 #include "platform/memory_console.h"
 #include "platform/terminal_exit_guard.h"
 #include "rooms/room_class.h"
+#include "support/file_size_limit.h"
 #include "support/screen_text.h"
 #include "support/temp_folder.h"
 #include "ui/owned_string.h"
 
 namespace {
-
-// While one lives, writing a file past the given size fails (with EFBIG) as on a full disk.
-class file_size_limit {
-public:
-    explicit file_size_limit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        previous_handler_ = ::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = previous_;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~file_size_limit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        ::signal(SIGXFSZ, previous_handler_);
-    }
-    file_size_limit(const file_size_limit&) = delete;
-    file_size_limit& operator=(const file_size_limit&) = delete;
-
-private:
-    rlimit previous_;
-    sighandler_t previous_handler_;
-};
 
 std::vector<std::string> folder_entries(const temp_folder& folder) {
     std::vector<std::string> names;

@@ -55,12 +55,12 @@ TEST_F(files_test, ListingTakesVisibleOrdinaryFilesOfTheExtensionInNameOrder) {
 }
 
 TEST_F(files_test, OpeningReadsTheFileIgnoringCaseAndMissingGivesNull) {
-    std::unique_ptr<text_file> file(text_file::open("actions.lst"));
+    std::unique_ptr<text_file> file = text_file::open("actions.lst");
     ASSERT_NE(file, nullptr);
     std::string read;
     for (int c = file->get(); c != text_file::end_of_file; c = file->get()) read += (char)c;
     EXPECT_EQ(read, "ACTIONS.LST");
-    EXPECT_EQ(std::unique_ptr<text_file>(text_file::open("missing.lst")), nullptr);
+    EXPECT_EQ(text_file::open("missing.lst"), nullptr);
 }
 
 // Anything else in a file's place is refused at once: a FIFO would block the open or the

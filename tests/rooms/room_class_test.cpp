@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "area/area_class.h"
 #include "rooms/area_records_fixture.h"
 #include "ui/owned_string.h"
 
@@ -31,13 +30,11 @@ TEST_F(room_records, NewRoomTakesTheFirstFreeVnumOfItsHundredAndStartsEmpty) {
         {"a full hundred spills over", full_hundred, 3, 400},
         {"rooms of other hundreds do not count", {299, 400, 12}, 3, 300},
     };
-    area_class area;  // lives through the loop: destroying an area clears every list
     for (const vnum_case& c : cases) {
         SCOPED_TRACE(c.name);
         clear_records();
         for (int vnum : c.existing) new room_class(static_cast<int16_t>(vnum));
-        area.area_number = c.area_number;
-        room_class* room = new room_class(area);
+        room_class* room = new room_class(for_area{c.area_number});
         EXPECT_EQ(room->vnum, c.expected);
         EXPECT_EQ(room_list, room);
     }
@@ -112,9 +109,7 @@ TEST_F(room_records, CopyTakesTextsFlagsAndExtraDescriptionsButNoExitsOrTrigger)
         entry->keywords = copy_string(k);
         entry->description = copy_string(std::string("A ") + k + ".");
     }
-    area_class area;
-    area.area_number = 5;
-    room_class* target = new room_class(area);
+    room_class* target = new room_class(for_area{5});
     copy_room_from(target, source);
 
     EXPECT_EQ(target->vnum, 501);

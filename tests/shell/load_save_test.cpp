@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "area/area_class.h"
@@ -11,6 +13,7 @@
 #include "platform/memory_console.h"
 #include "shell/main_menu_script.h"
 #include "shell/program.h"
+#include "support/file_size_limit.h"
 #include "support/parse_error_catcher.h"
 #include "support/screen_text.h"
 #include "support/temp_folder.h"
@@ -177,8 +180,9 @@ TEST_F(LoadAndSave, ExitQuestionAfterLoading) {
     }
 }
 
-// With no area there is no file name to save to: the failure is shown, then the end.
-TEST_F(LoadAndSave, ExitQuestionYesWithoutAreaShowsTheSaveFailure) {
+// With no area there is no file name to save to: the failure is shown and the program
+// stays; asked again, "N" ends it.
+TEST_F(LoadAndSave, ExitQuestionYesWithoutAreaShowsTheSaveFailureAndStays) {
     memory_console con;
     menu_script keys(con);
     keys.choose(edit_line);  // counts as a change even with no area
@@ -188,8 +192,87 @@ TEST_F(LoadAndSave, ExitQuestionYesWithoutAreaShowsTheSaveFailure) {
         EXPECT_NE(find_on_screen("File Couldn't be Opened.  Not Saved."), 0) << screen_dump();
     });
     con.key(key_enter);  // closes the message
+    keys.exit_program();
+    con.key('n');
     EXPECT_EQ(run_program(), 0);
     EXPECT_TRUE(con.script_done());
+}
+
+// A save that fails on the way (here: the disk fills up) never loses the area: the
+// program stays with the area as it was and still counts it as changed.
+class FailedSave : public LoadAndSave {
+protected:
+    void SetUp() override {
+        LoadAndSave::SetUp();
+        folder.write_file("ALPHA.ARE", small_area("Alpha", 100));
+        folder.write_file("BETA.ARE", small_area("Beta", 200));
+    }
+    // Loads ALPHA, puts other bytes in its file and walks (a change).
+    void load_and_change(memory_console& con, menu_script& keys) {
+        keys.load(0);
+        con.then([this] { folder.write_file("ALPHA.ARE", "changed on disk"); });
+        keys.choose(walk_line);
+        con.type("quit");
+        con.key(key_enter);
+    }
+    // The answer or menu key, given while no file can grow past a few bytes; then the
+    // failure is expected on the screen and closed.
+    void failing(memory_console& con, const std::function<void()>& keys) {
+        con.then([this] { limit.emplace(64); });
+        keys();
+        con.then([this] {
+            limit.reset();
+            EXPECT_NE(find_on_screen("File Couldn't be Written.  Not Saved."), 0) << screen_dump();
+        });
+        con.key(key_enter);
+    }
+    // The exit question is on the screen.
+    static void expect_exit_question(memory_console& con) {
+        con.then(
+            [] { EXPECT_NE(find_on_screen("Save Current Area First(Y/N)?"), 0) << screen_dump(); });
+    }
+    std::optional<file_size_limit> limit;
+};
+
+TEST_F(FailedSave, AtExitReturnsToTheMenuWithTheAreaKept) {
+    memory_console con;
+    menu_script keys(con);
+    load_and_change(con, keys);
+    keys.exit_program();
+    failing(con, [&] { con.key('Y'); });
+    keys.exit_program();
+    expect_exit_question(con);
+    con.key('Y');
+    EXPECT_EQ(run_program(), 0);
+    EXPECT_TRUE(con.script_done());
+    EXPECT_EQ(folder.read_file("ALPHA.ARE"), small_area("Alpha", 100));
+}
+
+TEST_F(FailedSave, OfSaveAreaLeavesTheAreaMarkedAsChanged) {
+    memory_console con;
+    menu_script keys(con);
+    load_and_change(con, keys);
+    failing(con, [&] { keys.choose(save_line); });
+    keys.exit_program();
+    expect_exit_question(con);
+    con.key('N');
+    EXPECT_EQ(run_program(), 0);
+    EXPECT_TRUE(con.script_done());
+    EXPECT_EQ(folder.read_file("ALPHA.ARE"), "changed on disk");
+}
+
+TEST_F(FailedSave, BeforeALoadKeepsTheCurrentAreaAndLoadsNothing) {
+    memory_console con;
+    menu_script keys(con);
+    load_and_change(con, keys);
+    keys.load(1);
+    failing(con, [&] { con.key('Y'); });
+    keys.choose(save_line);  // goes to the current area's own file
+    keys.exit_program();
+    EXPECT_EQ(run_program(), 0);
+    EXPECT_TRUE(con.script_done());
+    EXPECT_EQ(folder.read_file("ALPHA.ARE"), small_area("Alpha", 100));
+    EXPECT_FALSE(folder.has_file("BETA.QBK"));
 }
 
 TEST_F(LoadAndSave, EscOrCInTheFileListChangesNothing) {
@@ -286,17 +369,25 @@ TEST_F(LoadAndSave, MessagesWhenThereIsNothingToLoad) {
     }
 }
 
+// The line is the file's own, whether or not an area was loaded before.
 TEST_F(LoadAndSave, MalformedFileEndsWithItsMessageAndLine) {
+    folder.write_file("ALPHA.ARE", small_area("Alpha", 100));
     folder.write_file("BAD.ARE", "\n#AREA { 1 50} Wren     Bad~  F 0\n\n#NOPE\n");
-    memory_console con;
-    menu_script keys(con);
-    keys.load(0);
-    try {
-        run_program();
-        ADD_FAILURE() << "the malformed file was accepted";
-    } catch (const parse_failure& failure) {
-        EXPECT_EQ(failure.message, "Unknown Block Type");
-        EXPECT_EQ(failure.line, 4);  // counting goes on from 1, the start-up value
+    for (bool loaded_before : {false, true}) {
+        SCOPED_TRACE(loaded_before);
+        memory_console con;
+        menu_script keys(con);
+        if (loaded_before) keys.load(0);
+        keys.load(1);
+        if (loaded_before) con.key('N');  // to "Save First(Y/N)?"
+        try {
+            run_program();
+            ADD_FAILURE() << "the malformed file was accepted";
+        } catch (const parse_failure& failure) {
+            EXPECT_EQ(failure.message, "Unknown Block Type");
+            EXPECT_EQ(failure.line, 4);
+        }
+        empty_record_lists();
     }
 }
 

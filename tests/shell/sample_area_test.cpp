@@ -65,7 +65,7 @@ protected:
     void SetUp() override {
         folder.add_shipped_list_files();
         folder.add_source_file("data/KEEP.ARE");
-        std::unique_ptr<text_file> file(text_file::open("KEEP.ARE"));
+        std::unique_ptr<text_file> file = text_file::open("KEEP.ARE");
         ASSERT_NE(file, nullptr);
         read_area_file(area, file.get());
     }

@@ -46,9 +46,7 @@ protected:
     std::string edit(const std::string& given, int max_lines, const script& keys) {
         keys(con);
         con.key(key_escape);
-        char* result = edit_text(copy_string(given), max_lines, "Room Description");
-        std::string text = result;
-        std::free(result);
+        std::string text = edit_text(given.c_str(), max_lines, "Room Description");
         EXPECT_TRUE(con.script_done());
         return text;
     }
@@ -57,10 +55,8 @@ protected:
     // the next one.
     void show_after(const std::string& given, int max_lines, const script& keys) {
         keys(con);
-        char* result = nullptr;
         ASSERT_TRUE(con.run_until_keys_run_out(
-            [&] { result = edit_text(copy_string(given), max_lines, "Room Description"); }));
-        std::free(result);
+            [&] { edit_text(given.c_str(), max_lines, "Room Description"); }));
     }
 
     void check(const std::vector<edit_case>& cases) {
@@ -447,9 +443,7 @@ TEST_F(edit_text_test, the_screen_shows_the_box_and_is_restored_with_every_chang
 TEST_F(edit_text_test, a_null_text_is_edited_as_the_empty_text) {
     con.type("ab");
     con.key(key_escape);
-    char* result = edit_text(nullptr, 100, "Name");
-    EXPECT_STREQ(result, "ab");
-    std::free(result);
+    EXPECT_EQ(edit_text(nullptr, 100, "Name"), "ab");
 }
 
 // 250 lines of 49 characters: longer than anything that can be typed, no line to wrap.

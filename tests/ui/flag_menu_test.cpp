@@ -21,9 +21,8 @@ constexpr char check_mark = '\xfb';
 struct flag_list {
     flag_list(int count, const std::set<int>& marked) {
         for (int i = 0; i < count; ++i) {
-            char line[16];
-            std::snprintf(line, sizeof line, "%sflag %02d", i ? "\n" : "", i);
-            text += line;
+            if (i) text += '\n';
+            text += (i < 10 ? "flag 0" : "flag ") + std::to_string(i);
             marks += marked.count(i) ? check_mark : ' ';
             marks += '\n';
         }

@@ -160,19 +160,15 @@ TEST_F(input_fields_test, TextKeys) {
     for (const text_case& c : cases) {
         SCOPED_TRACE(c.name);
         queue(con, c.keys);
-        char* edited = input_text(10, row, copy_string(c.current), c.max_length);
-        ASSERT_NE(edited, nullptr);
-        EXPECT_STREQ(edited, c.result);
+        EXPECT_EQ(input_text(10, row, c.current, c.max_length), c.result);
         EXPECT_TRUE(con.script_done());
         EXPECT_FALSE(console_cursor_visible());
-        free_string(edited);
     }
 }
 
 TEST_F(input_fields_test, TextIsRedrawnAfterEveryChange) {
     queue(con, "#\r");
-    char* edited = input_text(10, row, copy_string("abc"), 5);
-    free_string(edited);
+    input_text(10, row, "abc", 5);
     // The blank after the text erases the character a removal left behind.
     EXPECT_EQ(screen_text(row, 9, 13), ".bc .") << screen_dump();
     EXPECT_EQ(screen_attrs(row, 10, 12), "fff");
@@ -186,9 +182,27 @@ TEST_F(input_fields_test, TextInputShowsOnlyTheFirstCharacterAtFirst) {
         EXPECT_EQ(console_column(), 10);
     });
     queue(con, "\r");
-    char* edited = input_text(10, row, copy_string("xyz"), 5);
-    free_string(edited);
+    input_text(10, row, "xyz", 5);
     EXPECT_EQ(shown, ".x...");  // the caller has shown the field's text beforehand
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(input_fields_test, a_text_longer_than_its_field_scrolls_within_it_and_is_kept_whole) {
+    const char* given = "abcdefghij";  // read from a file: longer than the 5 of the field
+    std::vector<std::string> shown;
+    auto look = [&] { shown.push_back(screen_text(row, 9, 17)); };
+    queue(con, "#");
+    con.then(look);
+    queue(con, ">>>>>>>>");
+    con.then(look);
+    queue(con, "\r");
+    EXPECT_EQ(input_text(10, row, given, 5), "bcdefghij");
+    // The field is columns 10-15 (five characters and the blank after them); the dots
+    // around it are never written over.
+    EXPECT_EQ(shown, (std::vector<std::string>{".bcdef ..", ".fghij .."}));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,9 +20,8 @@ constexpr int page_down = extended_key(scan_page_down);
 std::string numbered_lines(int count) {
     std::string text;
     for (int i = 0; i < count; ++i) {
-        char line[16];
-        std::snprintf(line, sizeof line, "%sline %02d", i ? "\n" : "", i);
-        text += line;
+        if (i) text += '\n';
+        text += (i < 10 ? "line 0" : "line ") + std::to_string(i);
     }
     return text;
 }

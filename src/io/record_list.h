@@ -4,6 +4,12 @@
 
 #include <cstdint>
 
+// Asks a record constructor for a new record of the area with this number, as opposed to
+// a record read from a file with a given vnum.
+struct for_area {
+    int16_t area_number;
+};
+
 // Removes a record from its list; the head moves on when the record is the head.
 template <class record>
 void unlink_record(record*& head, record* item) {
