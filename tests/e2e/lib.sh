@@ -1,7 +1,8 @@
 # Helpers for the end-to-end scenarios: each scenario script sources this file, calls
 # e2e_setup, drives the real program in a private tmux server and checks the pane.
-# Needs ZW_BINARY (the program) and ZW_DATA_DIR (list files and sample areas), which
-# run_all.sh exports. Works without a terminal and without standard input.
+# Needs ZW_BINARY (the program), ZW_DATA_DIR (list files and sample areas) and ZW_BUILD_DIR
+# (the build, for installing it), which run_all.sh exports. Works without a terminal and
+# without standard input.
 
 set -u
 unset TMUX  # a private server of our own, even when run from inside tmux
@@ -47,8 +48,8 @@ e2e_setup() {
     wait_for_text 'zw$' || fail "the shell in the pane did not start"
 }
 
-# Starts the program in the pane's shell, with the arguments given; its exit status lands
-# in the file "status", its process id in "pid".
+# Starts the program (ZW_PROGRAM when set, else ZW_BINARY) in the pane's shell, with the
+# arguments given; its exit status lands in the file "status", its process id in "pid".
 start_program() {
     rm -f "$E2E_DIR/status" "$E2E_DIR/pid"
     local program_and_arguments
