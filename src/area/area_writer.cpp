@@ -79,21 +79,30 @@ mode_t mode_for(const std::string& target) {
     return 0666 & ~mask;
 }
 
-// The blocks with every line ended by CR LF, composed in memory first; false when there is
-// no memory to compose them.
-bool write_area_blocks_with_crlf(area_class& area, FILE* out) {
-    char* bytes = nullptr;
-    size_t size = 0;
-    FILE* composed = ::open_memstream(&bytes, &size);
-    if (!composed) return false;
-    write_area_blocks(area, composed);
-    bool complete = std::fclose(composed) == 0;
-    for (size_t i = 0; complete && i < size; ++i) {
-        if (bytes[i] == '\n') std::fputc('\r', out);
-        std::fputc(bytes[i], out);
+// The write function of a stream that passes its bytes on to another with every line feed
+// written as CR LF.
+ssize_t pass_on_with_crlf(void* cookie, const char* bytes, size_t size) {
+    FILE* out = static_cast<FILE*>(cookie);
+    size_t start = 0;
+    for (size_t i = 0; i <= size; ++i) {
+        if (i < size && bytes[i] != '\n') continue;
+        size_t length = i - start;
+        if (std::fwrite(bytes + start, 1, length, out) != length) return -1;
+        if (i < size && std::fputs("\r\n", out) == EOF) return -1;
+        start = i + 1;
     }
-    std::free(bytes);
-    return complete;
+    return static_cast<ssize_t>(size);
+}
+
+// The blocks with every line ended by CR LF; false when that could not be set up or written.
+bool write_area_blocks_with_crlf(area_class& area, FILE* out) {
+    cookie_io_functions_t functions{};
+    functions.write = pass_on_with_crlf;
+    FILE* converting = ::fopencookie(out, "w", functions);
+    if (!converting) return false;
+    write_area_blocks(area, converting);
+    bool written = !std::ferror(converting);
+    return std::fclose(converting) == 0 && written;
 }
 
 bool write_area_blocks_in_its_line_ends(area_class& area, FILE* out) {
