@@ -74,18 +74,22 @@ TEST_F(area_save, a_failed_save_is_shown_and_leaves_the_old_file_and_no_other_be
         const char* what;
         const char* file_name;  // null: the area has no file name
         rlim_t size_limit;      // 0: none
+        bool crlf;
         const char* message;
     } cases[] = {
-        {"no file name", nullptr, 0, " File Couldn't be Opened.  Not Saved."},
-        {"a folder that does not exist", "missing/KEEP.ARE", 0,
+        {"no file name", nullptr, 0, false, " File Couldn't be Opened.  Not Saved."},
+        {"a folder that does not exist", "missing/KEEP.ARE", 0, false,
          " File Couldn't be Opened.  Not Saved."},
-        {"the disk fills up while writing", "KEEP.ARE", 64,
+        {"the disk fills up while writing", "KEEP.ARE", 64, false,
+         " File Couldn't be Written.  Not Saved."},
+        {"the disk fills up while writing CR LF lines", "KEEP.ARE", 64, true,
          " File Couldn't be Written.  Not Saved."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         folder.write_file("KEEP.ARE", "old contents");
         replace_string(area.file_name, c.file_name);
+        area.crlf_line_ends = c.crlf;
         std::string shown;
         con.then([&] { shown = screen_text(11, 21, 59); });
         con.key(key_enter);
