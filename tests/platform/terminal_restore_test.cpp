@@ -210,7 +210,7 @@ void expect_restored_once(const child_run& run) {
     EXPECT_NE(run.modes_after.c_lflag & ICANON, 0u) << "line mode not switched back on";
 }
 
-TEST(TerminalRestore, EachFatalSignalRestoresThenEndsTheProcess) {
+TEST(terminal_restore, each_fatal_signal_restores_then_ends_the_process) {
     for (int s : fatal_signals) {
         SCOPED_TRACE(strsignal(s));
         child_run run = run_on_pty(100, 30, ending::raise_signal, s);
@@ -221,21 +221,21 @@ TEST(TerminalRestore, EachFatalSignalRestoresThenEndsTheProcess) {
 }
 
 // A file-size limit must make the write fail (the save reports it), not end the run.
-TEST(TerminalRestore, FileSizeSignalIsIgnored) {
+TEST(terminal_restore, file_size_signal_is_ignored) {
     child_run run = run_on_pty(100, 30, ending::raise_signal, SIGXFSZ);
     ASSERT_TRUE(WIFEXITED(run.status)) << "status " << run.status << "\n" << run.output;
     EXPECT_EQ(WEXITSTATUS(run.status), 0);
     expect_restored_once(run);
 }
 
-TEST(TerminalRestore, HappensOnceWhenCalledAgainAndOnASignal) {
+TEST(terminal_restore, happens_once_when_called_again_and_on_a_signal) {
     child_run run = run_on_pty(100, 30, ending::restore_twice_then_term);
     ASSERT_TRUE(WIFSIGNALED(run.status)) << run.output;
     EXPECT_EQ(WTERMSIG(run.status), SIGTERM);
     EXPECT_EQ(count_of(tail_after_start(run), leave_alternate), 1u) << run.output;
 }
 
-TEST(TerminalRestore, OrderlyEndShowsTheScreenThenGivesTheTerminalBack) {
+TEST(terminal_restore, orderly_end_shows_the_screen_then_gives_the_terminal_back) {
     child_run run = run_on_pty(100, 30, ending::restore_then_exit);
     ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
     EXPECT_EQ(WEXITSTATUS(run.status), 0);
@@ -250,7 +250,7 @@ TEST(TerminalRestore, OrderlyEndShowsTheScreenThenGivesTheTerminalBack) {
     EXPECT_NE(run.modes_after.c_lflag & ECHO, 0u);
 }
 
-TEST(TerminalRestore, SmallTerminalShowsANoticeInsteadOfTheScreen) {
+TEST(terminal_restore, small_terminal_shows_a_notice_instead_of_the_screen) {
     child_run run = run_on_pty(60, 20, ending::restore_then_exit);
     ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
     std::string tail = tail_after_start(run);
@@ -261,7 +261,7 @@ TEST(TerminalRestore, SmallTerminalShowsANoticeInsteadOfTheScreen) {
 // With a stop handler, a stop signal is only recorded: the waiting key read wakes, the
 // handler runs in the program's flow, then the terminal is restored once and the signal
 // ends the process.
-TEST(TerminalRestore, StopSignalWakesTheKeyReadRunsTheHandlerThenEndsBySignal) {
+TEST(terminal_restore, a_stop_signal_wakes_the_key_read_runs_the_handler_then_ends_by_it) {
     for (int s : {SIGHUP, SIGTERM, SIGINT}) {
         SCOPED_TRACE(strsignal(s));
         child_plan plan;
@@ -275,7 +275,7 @@ TEST(TerminalRestore, StopSignalWakesTheKeyReadRunsTheHandlerThenEndsBySignal) {
     }
 }
 
-TEST(TerminalKeys, TypedBytesArriveAsConsoleKeys) {
+TEST(terminal_keys, typed_bytes_arrive_as_console_keys) {
     struct typed_case {
         std::string bytes;
         int key_count;
