@@ -2,14 +2,19 @@
 
 #include "check/check_command.h"
 #include "platform/terminal_console.h"
+#include "shell/command_line.h"
 #include "shell/program.h"
+#include "shell/recovery.h"
 #include "shell/terminal_parse_error.h"
 
 int main(int argc, char** argv) {
     // The checker runs without a terminal, so it is started before one is set up.
     if (is_check_command(argc, argv))
         return run_check_command({argv + 2, argv + argc}, stdout, stderr);
+    int ended = prepare_run(read_command_line(argc, argv));
+    if (ended >= 0) return ended;
     terminal_console terminal;
     install_terminal_parse_error_handler();
+    terminal_set_stop_handler(&recover_before_stopping);
     return run_program();
 }
