@@ -19,7 +19,7 @@ status=$?
 [ "$status" = 0 ] || fail "the shipped world gave status $status"
 grep -q "^./KEEP.ARE:[0-9]*: note: .*\[object-not-placed\]$" out.txt ||
     fail "no note in compiler form"
-grep -q "^0 errors, 0 warnings, [0-9]* notes in 1 file (" out.txt || fail "no summary line"
+grep -Eq "^0 errors, 0 warnings, [0-9]+ notes? in 1 file \(" out.txt || fail "no summary line"
 [ ! -e KEEP.QBK ] || fail "the checker wrote a backup"
 
 # A second copy of the area repeats every vnum.
