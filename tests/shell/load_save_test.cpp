@@ -142,6 +142,7 @@ TEST_F(LoadAndSave, ExitQuestionYesWithoutAreaShowsTheSaveFailureAndStays) {
     memory_console con;
     menu_script keys(con);
     keys.choose(edit_line);  // counts as a change even with no area
+    con.key(key_enter);      // closes "No Area Created or Loaded."
     keys.exit_program();
     con.key('y');
     con.then([] {
