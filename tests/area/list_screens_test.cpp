@@ -86,6 +86,20 @@ TEST_F(list_screens, mobiles_are_sorted_and_a_created_one_gets_the_first_free_vn
               (std::vector<std::string>{"#500: the first", "#501: the second", "#502: "}));
 }
 
+TEST_F(list_screens, a_list_of_5000_mobiles_scrolls_to_its_last_line_and_picks_it) {
+    // Linked at the head: the list stands in reverse order until the screen sorts it.
+    for (int vnum = 1; vnum <= 5000; ++vnum) mobile(static_cast<int16_t>(vnum), "m");
+    list_screen<mob_class> screen = scripted(mob_list_descriptor(area));
+    for (int page = 0; page < 500; ++page) con.extended(scan_page_down);
+    con.extended(scan_up);
+    con.key(key_enter);
+    expect_highlight(screen.window, "#4999: m");
+    con.key(key_escape);
+    run_list_screen(screen);
+    EXPECT_TRUE(con.script_done());
+    EXPECT_EQ(edited, std::vector<std::string>{"#4999: m"});
+}
+
 TEST_F(list_screens, objects_and_rooms_are_sorted_and_created_for_the_area) {
     new obj_class(static_cast<int16_t>(520));
     new obj_class(static_cast<int16_t>(510));
