@@ -6,6 +6,7 @@
 #include "shell/main_menu_script.h"
 #include "shell/program.h"
 #include "support/editor_fixture.h"
+#include "support/key_script.h"
 #include "support/parse_error_catcher.h"
 #include "support/screen_text.h"
 #include "support/temp_folder.h"
@@ -37,8 +38,7 @@ TEST_F(create_area_run, a_created_area_with_a_record_of_each_list_screen_saves_b
     // "Edit Mobiles", "Edit Objects", "Edit Rooms", each the line after the one chosen
     // last: "C" makes a record, its editor returns, Esc leaves the list.
     for (int screen = 0; screen < 3; ++screen) {
-        con.extended(scan_down);
-        con.key(key_enter);
+        queue_keys(con, "{Down}{Enter}");
         con.key('C');
         con.key(key_escape);
     }
