@@ -11,7 +11,6 @@
 namespace {
 
 constexpr colour_set creation_colours{5, 7, 13};
-constexpr int highest_area_number = 310;
 
 bool in_range(int16_t number) { return number >= 0 && number <= highest_area_number; }
 
@@ -26,7 +25,7 @@ bool may_replace(area_class& area) {
 
 // The number is shown only once it is a legal one, so a refused number leaves the field
 // blank.
-form_field area_number_field(key_set keys, field_place place, int16_t& number) {
+form_field checked_area_number_field(key_set keys, field_place place, int16_t& number) {
     form_field field = number_field(keys, place, number, 3);
     field.show = [place, &number] {
         if (number >= 0)
@@ -66,7 +65,7 @@ void create_area(area_class& area) {
     form f;
     f.window = form_window{26, 10, 55, 15, creation_colours, "~1~. Area Number:\n~2~. Filename:"};
     f.fields = {
-        area_number_field("1", {44, 12, 53}, area.area_number),
+        checked_area_number_field("1", {44, 12, 53}, area.area_number),
         file_name_field("2", {41, 13, 53}, area.file_name),
     };
     f.leave_keys = {{"\x1b", edit_leave, [&area] { return settle_creation(area); }}};

@@ -14,7 +14,6 @@ namespace {
 constexpr colour_set header_colours{5, 13, 11};
 // The flag picker's frame and hot-key colours; its text is always 7.
 constexpr colour_set flag_picker_colours{13, 7, 11};
-constexpr int highest_area_number = 310;
 
 // A level typed as a number, shown as "ALL" while the range is "ALL".
 form_field level_field(key_set keys, field_place place, int16_t& level, const area_class& area) {
@@ -38,7 +37,7 @@ form_field author_field(key_set keys, field_place place, char*& author) {
     return field;
 }
 
-form_field area_number_field(key_set keys, field_place place, int16_t& number) {
+form_field clamped_area_number_field(key_set keys, field_place place, int16_t& number) {
     form_field field = number_field(keys, place, number, 3);
     field.edit = [edit = field.edit, &number] {
         edit();
@@ -66,7 +65,7 @@ void edit_area_header(area_class& area) {
         level_field("4", {44, 13, 57}, area.high_level, area),
         {"Aa", nullptr, [&area] { area.low_level = level_all; }},
         list_value_field("5", {37, 15, 56}, area.area_flags, "areaflag.lst", flag_picker_colours),
-        area_number_field("6", {51, 16, 57}, area.area_number),
+        clamped_area_number_field("6", {51, 16, 57}, area.area_number),
     };
     f.leave_keys = {{"\x1b", edit_leave}};
     run_form(f);

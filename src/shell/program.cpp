@@ -85,10 +85,14 @@ int run_program() {
             case choice_load:
                 load_area(area);
                 break;
-            case choice_edit:
+            case choice_edit: {
+                // Every screen of the editing menu may change the area, so a stop signal
+                // meanwhile finds unsaved work.
+                const changing_action editing;
                 edit_area(area);
                 area_changed = true;
                 break;
+            }
             case choice_save:
                 // A failed save leaves the changes to be saved or asked about at Exit.
                 if (!area_present(area) || save_area(area)) area_changed = false;

@@ -50,3 +50,21 @@ status=$(wait_for_exit)
 [ "$status" = "exit=0" ] || fail "the program ended with $status"
 cmp -s "$E2E_DIR/HALL.ARE" "$expected" || fail "the saved area differs from $expected"
 assert_terminal_restored
+
+# The terminal goes away while a list screen is open, after a mobile was created there:
+# the work is in the recovery file, and the area file is as it was saved.
+start_program
+wait_for_text --timeout 60 "Create a New Area" || fail "the main menu did not appear"
+send_keys Down Enter
+wait_for_text "Choose Area File to Load" || fail "the file list did not appear"
+wait_for_text "HALL.ARE" || fail "the created area is not in the file list"
+send_keys Enter  # HALL.ARE comes before KEEP.ARE
+wait_until test -s "$E2E_DIR/HALL.QBK" || fail "the area was not loaded"
+send_keys Down Enter  # Edit Current Area
+wait_for_text "Edit Mobiles" || fail "the editing menu did not appear"
+send_keys Down Enter C
+wait_for_text "#1201:" || fail "no mobile was created"
+e2e_tmux kill-server
+wait_until test -s "$E2E_DIR/HALL.SAV" || { echo "FAIL: no HALL.SAV after the terminal closed" >&2; exit 1; }
+grep -q '^#1201$' "$E2E_DIR/HALL.SAV" || { echo "FAIL: HALL.SAV lacks the new mobile" >&2; exit 1; }
+cmp -s "$E2E_DIR/HALL.ARE" "$expected" || { echo "FAIL: HALL.ARE was changed" >&2; exit 1; }
