@@ -1,8 +1,10 @@
 #include "area/reset_list_screens.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "io/vnum_index.h"
 #include "mobs/mob_class.h"
 #include "objects/obj_class.h"
 #include "resets/reset_class.h"
@@ -12,41 +14,53 @@
 
 namespace {
 
+// The records that reset lines name, indexed once each time the list is shown, so that a
+// long list is built in time proportional to its length.
+struct named_records {
+    vnum_index<mob_class> mobiles{nullptr};
+    vnum_index<obj_class> objects{nullptr};
+    vnum_index<room_class> rooms{nullptr};
+};
+
 // What a reset number names: "(None)" for 0 or below, "#n: name" for a record of the area,
 // "#n: (Unknown)" for a number no record has.
 template <class R>
-std::string named_reference(int16_t number, R* (*find)(int16_t), char* R::*name) {
+std::string named_reference(int16_t number, const vnum_index<R>& records, char* R::*name) {
     if (number <= 0) return "(None)";
-    const R* found = find(number);
+    const R* found = records.find(number);
     return "#" + std::to_string(number) + ": " +
            (found ? text_or_empty(found->*name) : "(Unknown)");
 }
 
-std::string mobile_named(int16_t number) {
-    return named_reference(number, find_mobile, &mob_class::short_description);
+using namer = std::string (*)(const named_records&, int16_t);
+
+std::string mobile_named(const named_records& named, int16_t number) {
+    return named_reference(number, named.mobiles, &mob_class::short_description);
 }
-std::string object_named(int16_t number) {
-    return named_reference(number, find_object, &obj_class::short_description);
+std::string object_named(const named_records& named, int16_t number) {
+    return named_reference(number, named.objects, &obj_class::short_description);
 }
-std::string room_named(int16_t number) {
-    return named_reference(number, find_room, &room_class::title);
+std::string room_named(const named_records& named, int16_t number) {
+    return named_reference(number, named.rooms, &room_class::title);
 }
 
 // A reset screen: its list and type, caption, what its numbers name, editor and removal.
 list_screen<reset_class> reset_screen(reset_class*& list, char type, const char* caption,
-                                      int caption_x, std::string (*first_named)(int16_t),
-                                      std::string (*third_named)(int16_t),
+                                      int caption_x, namer first_named, namer third_named,
                                       int (*edit)(reset_class&), void (*remove)(reset_class&)) {
+    auto named = std::make_shared<named_records>();
     list_screen<reset_class> screen;
     screen.window = {11, 6, 70, 20, reset_colours, caption, caption_x};
-    screen.records = [&list, type] {
+    screen.records = [&list, type, named] {
+        *named = {vnum_index<mob_class>(mob_list), vnum_index<obj_class>(obj_list),
+                  vnum_index<room_class>(room_list)};
         std::vector<reset_class*> shown;
         for (reset_class* reset = list; reset; reset = reset->next)
             if (reset->type == type) shown.push_back(reset);
         return shown;
     };
-    screen.line = [first_named, third_named](const reset_class& reset) {
-        return first_named(reset.argument1) + " -> " + third_named(reset.argument3);
+    screen.line = [first_named, third_named, named](const reset_class& reset) {
+        return first_named(*named, reset.argument1) + " -> " + third_named(*named, reset.argument3);
     };
     screen.create = [type] { return new reset_class(type); };
     screen.edit = edit;
