@@ -5,6 +5,7 @@
 
 #include "area/area_class.h"
 #include "area/sort_by_vnum.h"
+#include "io/record_pickers.h"
 #include "mobs/mob_class.h"
 #include "mobs/mob_editor.h"
 #include "mobs/mobile_pickers.h"
@@ -16,12 +17,6 @@
 #include "ui/owned_string.h"
 
 namespace {
-
-// "#vnum: name", the line of a record in its list and in its picker.
-template <class R>
-std::string vnum_line(const R& record, const char* name) {
-    return "#" + std::to_string(record.vnum) + ": " + text_or_empty(name);
-}
 
 // The records of the list in list order, those without a reason to be left out.
 template <class R>
@@ -43,7 +38,7 @@ list_screen<R> sorted_record_screen(R*& head, char* R::*name, const area_class& 
         sort_by_vnum(head);
         return records_of(head);
     };
-    screen.line = [name](const R& record) { return vnum_line(record, record.*name); };
+    screen.line = [name](const R& record) { return record_line(record.vnum, record.*name); };
     screen.create = [&area] { return new R(for_area{area.area_number}); };
     screen.edit = edit;
     screen.remove = [](R& record) { delete &record; };
@@ -100,7 +95,7 @@ list_screen<mob_class> shop_list_descriptor() {
     screen.records = [] {
         return records_of<mob_class>(mob_list, [](const mob_class& mob) { return !!mob.shop; });
     };
-    screen.line = [](const mob_class& mob) { return vnum_line(mob, mob.short_description); };
+    screen.line = [](const mob_class& mob) { return record_line(mob.vnum, mob.short_description); };
     screen.create = keeper_for_new_shop;
     screen.after_create = created_line::first;
     screen.edit = edit_shop;

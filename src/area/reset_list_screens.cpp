@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "io/record_pickers.h"
 #include "io/vnum_index.h"
 #include "mobs/mob_class.h"
 #include "objects/obj_class.h"
@@ -26,10 +27,8 @@ struct named_records {
 // "#n: (Unknown)" for a number no record has.
 template <class R>
 std::string named_reference(int16_t number, const vnum_index<R>& records, char* R::*name) {
-    if (number <= 0) return "(None)";
-    const R* found = records.find(number);
-    return "#" + std::to_string(number) + ": " +
-           (found ? text_or_empty(found->*name) : "(Unknown)");
+    const R* found = number > 0 ? records.find(number) : nullptr;
+    return record_reference(number, found != nullptr, found ? found->*name : nullptr);
 }
 
 using namer = std::string (*)(const named_records&, int16_t);
