@@ -29,6 +29,16 @@ protected:
         EXPECT_EQ(area.area_number, -1);
         EXPECT_EQ(area.file_name, nullptr);
     }
+    // Runs the form over the keys queued so far and Esc: no area is created, and the
+    // message says why.
+    void expect_refused_on_leaving(const char* message) {
+        con.key(key_escape);
+        expect_message(con, message);
+        con.key(key_enter);
+        create_area(area);
+        EXPECT_TRUE(con.script_done());
+        expect_no_area();
+    }
     area_class area;
 };
 
@@ -58,30 +68,15 @@ TEST_F(area_creation, a_number_beyond_310_is_refused_and_blanked) {
     con.then([] { EXPECT_EQ(screen_text(12, 44, 53), std::string(10, ' ')) << screen_dump(); });
     con.key('2');
     con.type("keep\r");
-    con.key(key_escape);
-    expect_message(con, "\nIllegal Area Number. Area not Created.");
-    con.key(key_enter);
-    create_area(area);
-    EXPECT_TRUE(con.script_done());
-    expect_no_area();
+    expect_refused_on_leaving("\nIllegal Area Number. Area not Created.");
 }
 
 TEST_F(area_creation, esc_without_a_number_or_without_a_name_creates_nothing) {
-    con.key(key_escape);
-    expect_message(con, "\nIllegal Area Number. Area not Created.");
-    con.key(key_enter);
-    create_area(area);
-    EXPECT_TRUE(con.script_done());
-    expect_no_area();
+    expect_refused_on_leaving("\nIllegal Area Number. Area not Created.");
 
     con.key('1');
     con.type("5\r");
-    con.key(key_escape);
-    expect_message(con, "\n Illegal Filename. Area not Created.");
-    con.key(key_enter);
-    create_area(area);
-    EXPECT_TRUE(con.script_done());
-    expect_no_area();
+    expect_refused_on_leaving("\n Illegal Filename. Area not Created.");
 }
 
 TEST_F(area_creation, a_failed_save_before_creating_keeps_the_area_and_creates_nothing) {

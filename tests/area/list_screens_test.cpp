@@ -148,7 +148,6 @@ TEST_F(list_screens, copying_a_mobile_or_a_room_makes_a_new_record_with_its_cont
 
     room_class* hall = new room_class(static_cast<int16_t>(500));
     replace_string(hall->title, "The Hall");
-    hall->exits[0].to_room = 500;
     results = {edit_copy};
     queue_keys(con, "{Enter}{Esc}");
     run_list_screen(scripted(room_list_descriptor(area)));
