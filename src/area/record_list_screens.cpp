@@ -18,7 +18,7 @@
 
 namespace {
 
-// The records of the list in list order, those without a reason to be left out.
+// The records of the list in list order; with a test, only those it accepts.
 template <class R>
 std::vector<R*> records_of(R* head, bool (*shown)(const R&) = nullptr) {
     std::vector<R*> records;
@@ -103,7 +103,7 @@ list_screen<mob_class> shop_list_descriptor() {
         delete keeper.shop;
         keeper.shop = nullptr;
     };
-    // The keeper stays, and so does its line's neighbour under the highlight.
+    // Freeing a shop leaves its keeper in the area, so the highlight does not move up.
     screen.removal_moves_up = false;
     return screen;
 }
