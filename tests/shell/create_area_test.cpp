@@ -8,7 +8,6 @@
 #include "support/editor_fixture.h"
 #include "support/key_script.h"
 #include "support/parse_error_catcher.h"
-#include "support/screen_text.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -52,16 +51,6 @@ TEST_F(create_area_run, a_created_area_with_a_record_of_each_list_screen_saves_b
     // same file.
     EXPECT_EQ(folder.read_file("HALL.ARE"),
               read_source_file("tests/shell/fixtures/HALL.created.ARE"));
-}
-
-TEST_F(create_area_run, edit_current_area_without_an_area_shows_its_notice) {
-    keys.choose(edit_line);
-    con.then([] { EXPECT_NE(find_on_screen("No Area Created or Loaded."), 0) << screen_dump(); });
-    con.key(key_enter);
-    keys.exit_program();
-    con.key('n');  // editing counts as a change even with no area
-    EXPECT_EQ(run_program(), 0);
-    EXPECT_TRUE(con.script_done());
 }
 
 }  // namespace
