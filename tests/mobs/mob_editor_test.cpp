@@ -5,20 +5,17 @@
 #include <cstdio>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "mobs/mob_class.h"
-#include "mobs_editor_test.h"
+#include "screen_runs.h"
+#include "support/editor_fixture.h"
 #include "support/key_script.h"
 #include "ui/editor_results.h"
 #include "ui/owned_string.h"
 
 namespace {
 
-const int enter = key_enter, esc = key_escape, down = extended_key(scan_down),
-          up = extended_key(scan_up), del = extended_key(scan_delete);
-
-class mob_editor : public mobs_editor_test {
+class mob_editor : public editor_test {
 protected:
     mob_editor() {
         // Short lists, so that each choice is a key or two and a wrong list shows.
@@ -113,7 +110,7 @@ TEST_F(mob_editor, lays_out_labels_and_values) {
     con.then([&] {
         for (const screen_run& run : runs) expect_on_screen(run);
     });
-    con.key(esc);
+    con.key(key_escape);
     EXPECT_EQ(edit_mobile(mob), edit_leave);
 }
 
@@ -121,76 +118,46 @@ TEST_F(mob_editor, key_cases) {
     struct key_case {
         const char* name;
         std::function<void(mob_class&)> given;
-        std::vector<int> keys;
+        const char* keys;
         int result;
         std::function<void(const mob_class&)> expect;
     };
     auto nothing = [](mob_class&) {};
     const key_case cases[] = {
-        {"an alignment above 1000 is stored as 1000",
-         nothing,
-         {'5', '1', '5', '0', '0', enter, esc},
-         edit_leave,
+        {"an alignment above 1000 is stored as 1000", nothing, "51500{Enter}{Esc}", edit_leave,
          [](const mob_class& m) { EXPECT_EQ(m.alignment, 1000); }},
-        {"an alignment below -1000 is stored as -1000",
-         nothing,
-         {'5', '-', '1', '5', '0', '0', enter, esc},
-         edit_leave,
+        {"an alignment below -1000 is stored as -1000", nothing, "5-1500{Enter}{Esc}", edit_leave,
          [](const mob_class& m) { EXPECT_EQ(m.alignment, -1000); }},
-        {"level takes two digits",
-         nothing,
-         {'4', '4', '2', '7', enter, esc},
-         edit_leave,
+        {"level takes two digits", nothing, "4427{Enter}{Esc}", edit_leave,
          [](const mob_class& m) { EXPECT_EQ(m.level, 42); }},
-        {"sex 2 and 6 gives 0",
-         [](mob_class& m) { m.sex = 2; },
-         {'6', esc},
-         edit_leave,
+        {"sex 2 and 6 gives 0", [](mob_class& m) { m.sex = 2; }, "6{Esc}", edit_leave,
          [](const mob_class& m) { EXPECT_EQ(m.sex, 0); }},
-        {"sex 0 and 6 gives 1",
-         [](mob_class& m) { m.sex = 0; },
-         {'6', esc},
-         edit_leave,
+        {"sex 0 and 6 gives 1", [](mob_class& m) { m.sex = 0; }, "6{Esc}", edit_leave,
          [](const mob_class& m) { EXPECT_EQ(m.sex, 1); }},
-        {"a sex out of range read from a file and 6 gives 0",
-         [](mob_class& m) { m.sex = 5; },
-         {'6', esc},
-         edit_leave,
-         [](const mob_class& m) { EXPECT_EQ(m.sex, 0); }},
-        {"animal and no-wear toggle on either case",
-         nothing,
-         {'a', 'N', 'n', 'N', esc},
-         edit_leave,
+        {"a sex out of range read from a file and 6 gives 0", [](mob_class& m) { m.sex = 5; },
+         "6{Esc}", edit_leave, [](const mob_class& m) { EXPECT_EQ(m.sex, 0); }},
+        {"animal and no-wear toggle on either case", nothing, "aNnN{Esc}", edit_leave,
          [](const mob_class& m) {
              EXPECT_EQ(m.animal, 1);
              EXPECT_EQ(m.no_wear, 1);
          }},
-        {"7, 8 and L toggle affects, actions and known languages in their own lists",
-         nothing,
-         {'7', enter, esc, '8', enter, esc, 'l', enter, esc, '*'},
-         edit_delete,
+        {"7, 8 and L toggle affects, actions and known languages in their own lists", nothing,
+         "7{Enter}{Esc}8{Enter}{Esc}l{Enter}{Esc}*", edit_delete,
          [](const mob_class& m) {
              EXPECT_EQ(m.affect_flags, 128u);
              EXPECT_EQ(m.action_flags, 32u);
              EXPECT_EQ(m.languages_known, default_languages_known | 2);
          }},
-        {"P picks the preferred language from plang.lst",
-         nothing,
-         {'p', down, down, down, enter, '*'},
-         edit_delete,
+        {"P picks the preferred language from plang.lst", nothing, "p{Down 3}{Enter}*", edit_delete,
          [](const mob_class& m) { EXPECT_EQ(m.preferred_language, 4u); }},
-        {"the names are edited in the text editor",
-         nothing,
-         {'1', 'o', 'r', 'c', esc, esc},
-         edit_leave,
+        {"the names are edited in the text editor", nothing, "1orc{Esc}{Esc}", edit_leave,
          [](const mob_class& m) { EXPECT_STREQ(m.names, "orc"); }},
         {"* keeps the changes and skips the language rule",
          [](mob_class& m) {
              m.preferred_language = 4;
              m.languages_known = 1;
          },
-         {'a', '*'},
-         edit_delete,
+         "a*", edit_delete,
          [](const mob_class& m) {
              EXPECT_EQ(m.animal, 1);
              EXPECT_EQ(m.languages_known, 1u);
@@ -200,18 +167,12 @@ TEST_F(mob_editor, key_cases) {
              m.preferred_language = 4;
              m.languages_known = 1;
          },
-         {esc},
-         edit_leave,
-         [](const mob_class& m) { EXPECT_EQ(m.languages_known, 5u); }},
+         "{Esc}", edit_leave, [](const mob_class& m) { EXPECT_EQ(m.languages_known, 5u); }},
         {"! with no preferred language adds bit 0x8000",
-         [](mob_class& m) { m.languages_known = 1; },
-         {'!'},
-         edit_copy,
+         [](mob_class& m) { m.languages_known = 1; }, "!", edit_copy,
          [](const mob_class& m) { EXPECT_EQ(m.languages_known, 0x8001u); }},
-        {"Down and Delete act as nothing (Down's scan code is the letter P)",
-         nothing,
-         {down, del, '*'},
-         edit_delete,
+        {"Down and Delete act as nothing (Down's scan code is the letter P)", nothing,
+         "{Down}{Del}*", edit_delete,
          [](const mob_class& m) {
              EXPECT_EQ(m.preferred_language, no_preferred_language);
              EXPECT_EQ(m.languages_known, default_languages_known);
@@ -234,76 +195,31 @@ TEST_F(mob_editor, special_function_cases) {
         const char* name;
         const char* function;  // before
         const char* spell;
-        std::vector<int> keys;  // after "9", before Esc leaves the form
+        const char* keys;  // after "9", before Esc leaves the form
         const char* function_after;
         const char* spell_after;
         const char* shown;  // the field, as shown afterwards
     };
     const special_case cases[] = {
-        {"spec_one_spell and then a spell",
-         nullptr,
-         nullptr,
+        {"spec_one_spell and then a spell", nullptr, nullptr,
          // (None) fido one_spell; (None) Armor Teleport
-         {down, down, enter, down, down, enter},
-         "spec_one_spell",
-         "Teleport",
-         "Teleport"},
-        {"a real choice replaces the spell",
-         "spec_one_spell",
-         "Armor",
-         {enter, down, enter},
-         "spec_one_spell",
-         "Teleport",
-         "Teleport"},
-        {"(None) in the spell list removes function and spell",
-         "spec_one_spell",
-         "Armor",
-         {enter, up, enter},
-         nullptr,
-         nullptr,
-         "(None)"},
-        {"another function clears the spell",
-         "spec_one_spell",
-         "Armor",
-         {up, enter},
-         "spec_fido",
-         nullptr,
-         "spec_fido"},
-        {"(None) in the function list clears both",
-         "spec_guard",
-         nullptr,
-         {up, up, up, enter},
-         nullptr,
-         nullptr,
-         "(None)"},
-        {"Esc in the spell list keeps the spell",
-         "spec_one_spell",
-         "Bless",
-         {enter, esc},
-         "spec_one_spell",
-         "Bless",
-         "Bless"},
-        {"Esc in both lists keeps function and spell",
-         "spec_one_spell",
-         "Bless",
-         {esc, esc},
-         "spec_one_spell",
-         "Bless",
-         "Bless"},
-        {"Esc keeps a spell the list does not name",
-         "spec_one_spell",
-         "Old Spell",
-         {enter, esc},
-         "spec_one_spell",
-         "Old Spell",
-         "Old Spell"},
-        {"Esc in the spell list with no spell to keep leaves no function",
-         "spec_fido",
-         nullptr,
-         {down, enter, esc},
-         nullptr,
-         nullptr,
-         "(None)"},
+         "{Down}{Down}{Enter}{Down}{Down}{Enter}", "spec_one_spell", "Teleport", "Teleport"},
+        {"a real choice replaces the spell", "spec_one_spell", "Armor", "{Enter}{Down}{Enter}",
+         "spec_one_spell", "Teleport", "Teleport"},
+        {"(None) in the spell list removes function and spell", "spec_one_spell", "Armor",
+         "{Enter}{Up}{Enter}", nullptr, nullptr, "(None)"},
+        {"another function clears the spell", "spec_one_spell", "Armor", "{Up}{Enter}", "spec_fido",
+         nullptr, "spec_fido"},
+        {"(None) in the function list clears both", "spec_guard", nullptr, "{Up 3}{Enter}", nullptr,
+         nullptr, "(None)"},
+        {"Esc in the spell list keeps the spell", "spec_one_spell", "Bless", "{Enter}{Esc}",
+         "spec_one_spell", "Bless", "Bless"},
+        {"Esc in both lists keeps function and spell", "spec_one_spell", "Bless", "{Esc}{Esc}",
+         "spec_one_spell", "Bless", "Bless"},
+        {"Esc keeps a spell the list does not name", "spec_one_spell", "Old Spell", "{Enter}{Esc}",
+         "spec_one_spell", "Old Spell", "Old Spell"},
+        {"Esc in the spell list with no spell to keep leaves no function", "spec_fido", nullptr,
+         "{Down}{Enter}{Esc}", nullptr, nullptr, "(None)"},
     };
     for (const special_case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -314,7 +230,7 @@ TEST_F(mob_editor, special_function_cases) {
         con.key('9');
         queue_keys(con, c.keys);
         con.then([&] { shown = screen_text(15, 22, 51); });
-        con.key(esc);
+        con.key(key_escape);
         edit_mobile(mob);
         EXPECT_TRUE(con.script_done());
         EXPECT_STREQ(mob.special_function, c.function_after);
@@ -329,11 +245,9 @@ TEST_F(mob_editor, a_missing_spell_list_keeps_function_and_spell) {
     std::remove("SPELLS.LST");
     mob_class& mob = one_spell_mobile("Bless");
     std::string message;
-    con.key('9');
-    con.key(enter);  // spec_one_spell again
+    queue_keys(con, "9{Enter}");  // spec_one_spell again
     con.then([&] { message = screen_text(find_on_screen("Couldn't open file")); });
-    con.key(' ');
-    con.key(esc);
+    queue_keys(con, " {Esc}");
     edit_mobile(mob);
     EXPECT_NE(message.find("Couldn't open file: spells.lst"), std::string::npos);
     EXPECT_STREQ(mob.special_function, "spec_one_spell");

@@ -5,20 +5,17 @@
 #include <cstdio>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "mobs/mob_class.h"
-#include "mobs_editor_test.h"
+#include "screen_runs.h"
+#include "support/editor_fixture.h"
 #include "support/key_script.h"
 #include "ui/editor_results.h"
 #include "ui/owned_string.h"
 
 namespace {
 
-const int enter = key_enter, esc = key_escape, down = extended_key(scan_down),
-          page_up = extended_key(scan_page_up), del = extended_key(scan_delete);
-
-class shop_editor : public mobs_editor_test {
+class shop_editor : public editor_test {
 protected:
     // A keeper whose shop buys Weapon, nothing, Armor, nothing (below 0) and Scroll.
     static mob_class& keeper() {
@@ -46,7 +43,7 @@ TEST_F(shop_editor, shows_the_values_in_the_window) {
     con.then([&] {
         for (const screen_run& run : runs) expect_on_screen(run);
     });
-    con.key(esc);
+    con.key(key_escape);
     EXPECT_EQ(edit_shop(mob), edit_leave);
 }
 
@@ -56,7 +53,7 @@ TEST_F(shop_editor, the_shopkeeper_is_the_mobile_edited_not_the_first_with_its_v
     replace_string(twin.short_description, "the twin");
     std::string shown;
     con.then([&] { shown = screen_text(9, 30, 63); });
-    con.key(esc);
+    con.key(key_escape);
     edit_shop(mob);
     EXPECT_EQ(shown, "#1234: the armourer" + std::string(15, ' '));
 }
@@ -64,51 +61,36 @@ TEST_F(shop_editor, the_shopkeeper_is_the_mobile_edited_not_the_first_with_its_v
 TEST_F(shop_editor, key_cases) {
     struct key_case {
         const char* name;
-        std::vector<int> keys;
+        const char* keys;
         int result;
         std::function<void(const shop_record&)> expect;
     };
     const key_case cases[] = {
-        {"(None) in the picker stores 0",
-         {'1', page_up, enter, esc},
-         edit_leave,
+        {"(None) in the picker stores 0", "1{PgUp}{Enter}{Esc}", edit_leave,
          [](const shop_record& s) { EXPECT_EQ(s.buy_types[0], 0); }},
         {"a buy type of 0 opens on (None); the entry below it is the first type",
-         {'2', down, enter, esc},
-         edit_leave,
+         "2{Down}{Enter}{Esc}", edit_leave,
          [](const shop_record& s) { EXPECT_EQ(s.buy_types[1], 1); }},
-        {"each of keys 1 to 5 picks its own buy type",
-         {'5', down, enter, esc},
-         edit_leave,
+        {"each of keys 1 to 5 picks its own buy type", "5{Down}{Enter}{Esc}", edit_leave,
          [](const shop_record& s) {
              EXPECT_EQ(s.buy_types[4], 3);
              EXPECT_EQ(s.buy_types[3], -1);
          }},
-        {"Esc in an hour keeps it",
-         {'6', esc, '7', enter, esc},
-         edit_leave,
+        {"Esc in an hour keeps it", "6{Esc}7{Enter}{Esc}", edit_leave,
          [](const shop_record& s) {
              EXPECT_EQ(s.open_hour, 6);
              EXPECT_EQ(s.close_hour, 21);
          }},
-        {"hours take any two digits",
-         {'6', '9', '9', '9', enter, '7', '0', enter, esc},
-         edit_leave,
+        {"hours take any two digits", "6999{Enter}70{Enter}{Esc}", edit_leave,
          [](const shop_record& s) {
              EXPECT_EQ(s.open_hour, 99);
              EXPECT_EQ(s.close_hour, 0);
          }},
-        {"the race comes from races.lst, without (None)",
-         {'8', down, enter, esc},
-         edit_leave,
+        {"the race comes from races.lst, without (None)", "8{Down}{Enter}{Esc}", edit_leave,
          [](const shop_record& s) { EXPECT_EQ(s.race, 3); }},
-        {"* asks for the deletion and keeps the changes",
-         {'6', '8', enter, '*'},
-         edit_delete,
+        {"* asks for the deletion and keeps the changes", "68{Enter}*", edit_delete,
          [](const shop_record& s) { EXPECT_EQ(s.open_hour, 8); }},
-        {"Down and Delete act as nothing",
-         {down, del, esc},
-         edit_leave,
+        {"Down and Delete act as nothing", "{Down}{Del}{Esc}", edit_leave,
          [](const shop_record& s) { EXPECT_EQ(s.buy_types[0], 5); }},
     };
     for (const key_case& c : cases) {
@@ -129,8 +111,7 @@ TEST_F(shop_editor, a_missing_race_list_is_reported_and_the_race_kept) {
     con.then([&] { race_shown = screen_text(17, 27, 35); });
     con.key('8');
     con.then([&] { message = screen_text(find_on_screen("Couldn't open file")); });
-    con.key(' ');
-    con.key(esc);
+    queue_keys(con, " {Esc}");
     EXPECT_EQ(edit_shop(mob), edit_leave);
     EXPECT_EQ(mob.shop->race, 2);
     EXPECT_EQ(race_shown, "(Unknown)");

@@ -1,28 +1,11 @@
-// The starting point of the mobile and shop editor tests: a temporary folder with the
-// shipped list files, a fresh console and empty record lists.
+// A form's layout checked as runs of uniformly coloured text at their places.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
-#include "area/area_class.h"
-#include "platform/memory_console.h"
 #include "support/screen_text.h"
-#include "support/temp_folder.h"
-
-class mobs_editor_test : public ::testing::Test {
-protected:
-    mobs_editor_test() {
-        folder.add_shipped_list_files();
-        empty_record_lists();
-    }
-    ~mobs_editor_test() override { empty_record_lists(); }
-
-    temp_folder folder;
-    memory_console con;
-};
 
 // One run of uniformly coloured text on the screen.
 struct screen_run {
