@@ -13,7 +13,6 @@
 #include "objects/obj_editor.h"
 #include "rooms/room_class.h"
 #include "rooms/room_editor.h"
-#include "ui/list_screen.h"
 #include "ui/owned_string.h"
 
 namespace {
@@ -53,30 +52,30 @@ list_screen<R> sorted_record_screen(R*& head, char* R::*name, const area_class& 
 
 }  // namespace
 
-void mob_list_screen(area_class& area) {
+list_screen<mob_class> mob_list_descriptor(const area_class& area) {
     list_screen<mob_class> screen = sorted_record_screen(
         mob_list, &mob_class::short_description, area,
         {21, 6, 59, 20, mob_colours, "Press 'C' to Create a Mobile", 26}, edit_mobile);
     screen.copy = [&area](mob_class& mob) {
         (new mob_class(for_area{area.area_number}))->copy_from(mob);
     };
-    run_list_screen(screen);
+    return screen;
 }
 
-void obj_list_screen(area_class& area) {
-    run_list_screen(sorted_record_screen(
-        obj_list, &obj_class::short_description, area,
-        {21, 6, 59, 20, obj_colours, "Press 'C' to Create a Object", 26}, edit_object));
+list_screen<obj_class> obj_list_descriptor(const area_class& area) {
+    return sorted_record_screen(obj_list, &obj_class::short_description, area,
+                                {21, 6, 59, 20, obj_colours, "Press 'C' to Create a Object", 26},
+                                edit_object);
 }
 
-void room_list_screen(area_class& area) {
+list_screen<room_class> room_list_descriptor(const area_class& area) {
     list_screen<room_class> screen = sorted_record_screen(
         room_list, &room_class::title, area,
         {21, 6, 59, 20, room_colours, "Press 'C' to Create a Room", 27}, edit_room);
     screen.copy = [&area](room_class& room) {
         copy_room_from(new room_class(for_area{area.area_number}), &room);
     };
-    run_list_screen(screen);
+    return screen;
 }
 
 namespace {
@@ -95,7 +94,7 @@ mob_class* keeper_for_new_shop() {
 
 }  // namespace
 
-void shop_list_screen(area_class&) {
+list_screen<mob_class> shop_list_descriptor() {
     list_screen<mob_class> screen;
     screen.window = {21, 6, 59, 20, shop_colours, "Press 'C' to Create a Shop", 27};
     screen.records = [] {
@@ -111,5 +110,10 @@ void shop_list_screen(area_class&) {
     };
     // The keeper stays, and so does its line's neighbour under the highlight.
     screen.removal_moves_up = false;
-    run_list_screen(screen);
+    return screen;
 }
+
+void mob_list_screen(area_class& area) { run_list_screen(mob_list_descriptor(area)); }
+void obj_list_screen(area_class& area) { run_list_screen(obj_list_descriptor(area)); }
+void room_list_screen(area_class& area) { run_list_screen(room_list_descriptor(area)); }
+void shop_list_screen(area_class&) { run_list_screen(shop_list_descriptor()); }

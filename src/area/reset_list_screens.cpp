@@ -8,7 +8,6 @@
 #include "resets/reset_class.h"
 #include "resets/reset_editors.h"
 #include "rooms/room_class.h"
-#include "ui/list_screen.h"
 #include "ui/owned_string.h"
 
 namespace {
@@ -33,51 +32,48 @@ std::string room_named(int16_t number) {
     return named_reference(number, find_room, &room_class::title);
 }
 
-struct reset_screen_kind {
-    reset_class*& list;
-    char type;
-    const char* caption;
-    int caption_x;
-    std::string (*first_named)(int16_t);  // what argument1 names
-    std::string (*third_named)(int16_t);  // what argument3 names
-    int (*edit)(reset_class&);
-    void (*remove)(reset_class&);
-};
-
-void run_reset_list_screen(const reset_screen_kind& kind) {
+// A reset screen: its list and type, caption, what its numbers name, editor and removal.
+list_screen<reset_class> reset_screen(reset_class*& list, char type, const char* caption,
+                                      int caption_x, std::string (*first_named)(int16_t),
+                                      std::string (*third_named)(int16_t),
+                                      int (*edit)(reset_class&), void (*remove)(reset_class&)) {
     list_screen<reset_class> screen;
-    screen.window = {11, 6, 70, 20, reset_colours, kind.caption, kind.caption_x};
-    screen.records = [&kind] {
+    screen.window = {11, 6, 70, 20, reset_colours, caption, caption_x};
+    screen.records = [&list, type] {
         std::vector<reset_class*> shown;
-        for (reset_class* reset = kind.list; reset; reset = reset->next)
-            if (reset->type == kind.type) shown.push_back(reset);
+        for (reset_class* reset = list; reset; reset = reset->next)
+            if (reset->type == type) shown.push_back(reset);
         return shown;
     };
-    screen.line = [&kind](const reset_class& reset) {
-        return kind.first_named(reset.argument1) + " -> " + kind.third_named(reset.argument3);
+    screen.line = [first_named, third_named](const reset_class& reset) {
+        return first_named(reset.argument1) + " -> " + third_named(reset.argument3);
     };
-    screen.create = [&kind] { return new reset_class(kind.type); };
-    screen.edit = kind.edit;
-    screen.remove = kind.remove;
-    run_list_screen(screen);
+    screen.create = [type] { return new reset_class(type); };
+    screen.edit = edit;
+    screen.remove = remove;
+    return screen;
 }
 
 void delete_reset(reset_class& reset) { delete &reset; }
 
 }  // namespace
 
-void mob_reset_list_screen(area_class&) {
-    run_reset_list_screen({mob_reset_list, 'M', "Press 'C' to Create a Mob Reset", 25, mobile_named,
-                           room_named, edit_mob_reset,
-                           [](reset_class& reset) { delete_mob_reset(&reset); }});
+list_screen<reset_class> mob_reset_list_descriptor() {
+    return reset_screen(mob_reset_list, 'M', "Press 'C' to Create a Mob Reset", 25, mobile_named,
+                        room_named, edit_mob_reset,
+                        [](reset_class& reset) { delete_mob_reset(&reset); });
 }
 
-void obj_reset_list_screen(area_class&) {
-    run_reset_list_screen({obj_reset_list, 'O', "Press 'C' to Create an Object Reset", 23,
-                           object_named, room_named, edit_obj_reset, delete_reset});
+list_screen<reset_class> obj_reset_list_descriptor() {
+    return reset_screen(obj_reset_list, 'O', "Press 'C' to Create an Object Reset", 23,
+                        object_named, room_named, edit_obj_reset, delete_reset);
 }
 
-void put_reset_list_screen(area_class&) {
-    run_reset_list_screen({put_reset_list, 'P', "Press 'C' to Create a Put Reset", 25, object_named,
-                           object_named, edit_put_reset, delete_reset});
+list_screen<reset_class> put_reset_list_descriptor() {
+    return reset_screen(put_reset_list, 'P', "Press 'C' to Create a Put Reset", 25, object_named,
+                        object_named, edit_put_reset, delete_reset);
 }
+
+void mob_reset_list_screen(area_class&) { run_list_screen(mob_reset_list_descriptor()); }
+void obj_reset_list_screen(area_class&) { run_list_screen(obj_reset_list_descriptor()); }
+void put_reset_list_screen(area_class&) { run_list_screen(put_reset_list_descriptor()); }
