@@ -6,6 +6,7 @@
 #include "shell/main_menu_script.h"
 #include "shell/program.h"
 #include "support/editor_fixture.h"
+#include "support/key_script.h"
 #include "support/parse_error_catcher.h"
 #include "support/screen_text.h"
 #include "support/temp_folder.h"
@@ -35,11 +36,13 @@ TEST_F(create_area_run, a_created_area_with_a_record_of_each_list_screen_saves_b
     con.type("The Old Keep\r");
     con.key(key_escape);
     // "Edit Mobiles", "Edit Objects", "Edit Rooms", each the line after the one chosen
-    // last: "C" makes a record, its editor returns, Esc leaves the list.
-    for (int screen = 0; screen < 3; ++screen) {
+    // last: "C" makes a record and opens its editor, which the keys leave (the mobile
+    // form with Esc), and Esc leaves the list.
+    for (const char* leave_editor : {"{Esc}", "", ""}) {
         con.extended(scan_down);
         con.key(key_enter);
         con.key('C');
+        queue_keys(con, leave_editor);
         con.key(key_escape);
     }
     con.key(key_escape);  // leaves the editing menu

@@ -29,8 +29,8 @@ protected:
 
 TEST_F(mob_shop_editing, the_cook_and_his_shop_changed_through_the_menus_are_saved) {
     folder.add_source_file("data/KEEP.ARE");
-    // The sample as a load and a save write it (the help entries come back reversed).
-    std::string expected = read_source_file("tests/shell/fixtures/KEEP.saved.ARE");
+    // Without edits a load and a save give back the sample's bytes.
+    std::string expected = folder.read_file("KEEP.ARE");
     ASSERT_FALSE(expected.empty());
     // Level 9, alignment typed as -2000, spec_one_spell with Bless, preferred Elvish,
     // which Esc adds to the known languages.
