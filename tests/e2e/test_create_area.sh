@@ -34,6 +34,10 @@ for caption in "Create a Mobile" "Create a Object" "Create a Room"; do
     send_keys Down Enter
     wait_for_text "Press 'C' to $caption" || fail "the list screen for '$caption' did not appear"
     send_keys C
+    if [ "$caption" = "Create a Mobile" ]; then
+        wait_for_text "Look Description:" || fail "the mobile form did not appear"
+        send_keys Escape
+    fi
     wait_for_text "#1200:" || fail "'$caption' made no record"
     send_keys Escape
 done
