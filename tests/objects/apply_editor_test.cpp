@@ -14,7 +14,7 @@ namespace {
 
 class apply_editor : public object_editor_test {
 protected:
-    void edit(const std::vector<int>& keys) {
+    void edit(const std::string& keys) {
         run(keys, [&] { edit_applies(obj.applies); });
     }
     std::vector<std::string> texts() const {
@@ -43,7 +43,7 @@ TEST_F(apply_editor, an_apply_shows_its_location_by_name_and_its_modifier) {
 
 TEST_F(apply_editor, a_new_apply_goes_to_the_end_as_none_by_1) {
     append_apply(obj.applies, 1, 2);
-    show({'C', esc}, [&] { edit_applies(obj.applies); });
+    show("C{Esc}", [&] { edit_applies(obj.applies); });
     EXPECT_EQ(screen_text(21, 26, 53), "Press 'C' to Add a New Apply") << screen_dump();
     EXPECT_EQ(screen_text(8, 23, 36), "Strength by 2 ");
     EXPECT_EQ(screen_text(9, 23, 32), "None by 1 ");
@@ -52,7 +52,7 @@ TEST_F(apply_editor, a_new_apply_goes_to_the_end_as_none_by_1) {
 
 TEST_F(apply_editor, the_window_shows_the_location_and_the_modifier) {
     append_apply(obj.applies, 18, -4);
-    show({enter}, [&] { edit_applies(obj.applies); });
+    show("\r", [&] { edit_applies(obj.applies); });
     EXPECT_EQ(screen_text(11, 24, 58), "1. Apply: Hit Roll" + std::string(17, ' '))
         << screen_dump();
     EXPECT_EQ(screen_text(12, 24, 58), "2. By: -4" + std::string(26, ' '));
@@ -63,15 +63,16 @@ TEST_F(apply_editor, the_window_shows_the_location_and_the_modifier) {
 
 TEST_F(apply_editor, location_and_modifier_are_chosen_and_typed) {
     append_apply(obj.applies, 1, 2);
-    edit({enter, '1', down, enter, '2', '-', '1', '5', enter, esc, esc});
+    edit("\r1{Down}\r2-15\r{Esc}{Esc}");
     EXPECT_EQ(texts(), (strings{"Dexterity by -15"}));
 }
 
 TEST_F(apply_editor, a_location_above_26_always_leaves_with_modifier_1) {
     append_apply(obj.applies, 26, 5);
     append_apply(obj.applies, 27, 5);
-    edit({enter, '2', '7', enter, esc,               // 26 keeps what was typed
-          down, enter, '2', '9', enter, esc, esc});  // 27 does not
+    edit(
+        "\r27\r{Esc}"               // 26 keeps what was typed
+        "{Down}\r29\r{Esc}{Esc}");  // 27 does not
     EXPECT_EQ(texts(), (strings{"Luck by 7", "Affect Invisible by 1"}));
 }
 
@@ -79,11 +80,11 @@ TEST_F(apply_editor, deleting_the_first_makes_the_second_the_head_and_keeps_the_
     append_apply(obj.applies, 1, 1);
     apply* second = append_apply(obj.applies, 2, 2);
     append_apply(obj.applies, 3, 3);
-    edit({enter, '*', esc});
+    edit("\r*{Esc}");
     EXPECT_EQ(obj.applies, second);
     EXPECT_EQ(texts(), (strings{"Dexterity by 2", "Intelligence by 3"}));
 
-    edit({enter, '*', enter, '*', enter});  // the last Enter finds the list empty
+    edit("\r*\r*\r");  // the last Enter finds the list empty
     EXPECT_EQ(obj.applies, nullptr);
 }
 
@@ -93,7 +94,7 @@ TEST_F(apply_editor, applies_keep_their_order_through_editing_saving_and_loading
         "A\n18 -1\nA\n1 2\n#0\n");
     read_objects_block(&in);
     obj_class& ring = *obj_list;
-    queue_keys(con, {'C', '2', '3', enter, esc, esc});
+    queue_keys(con, "C23\r{Esc}{Esc}");
     edit_applies(ring.applies);
     std::string written = written_text([&](FILE* out) { ring.write_object(out); });
     EXPECT_NE(written.find("A\n18 -1\nA\n1 2\nA\n0 3\n"), std::string::npos) << written;

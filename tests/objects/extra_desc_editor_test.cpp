@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/memory_console.h"
+#include "support/editor_fixture.h"
+#include "support/key_script.h"
 #include "support/screen_text.h"
 #include "ui/owned_string.h"
 
 namespace {
 
-class extra_desc_editor : public ::testing::Test {
+class extra_desc_editor : public editor_test {
 protected:
     ~extra_desc_editor() override { free_extra_descriptions(list); }
 
@@ -26,12 +27,11 @@ protected:
     }
     // Runs the list screen on the keys and checks that they were all used.
     void edit(const std::string& keys, colour_set colours = obj_colours) {
-        con.type(keys);
+        queue_keys(con, keys);
         edit_extra_descriptions(list, colours);
         EXPECT_TRUE(con.script_done());
     }
 
-    memory_console con;
     extra_description* list = nullptr;
 };
 
@@ -41,27 +41,27 @@ TEST_F(extra_desc_editor, a_new_record_gets_its_keywords_and_description) {
     add({"statue"});
     // "C" adds at the end; "1" and "2" open the text editor, which Esc leaves.
     edit(
-        "C1door oak\x1b"
-        "2A heavy door.\x1b\x1b\x1b");
+        "C1door oak{Esc}"
+        "2A heavy door.{Esc}{Esc}{Esc}");
     EXPECT_EQ(keywords(), (strings{"statue", "door oak"}));
     EXPECT_STREQ(list->next->description, "A heavy door.");
 }
 
 TEST_F(extra_desc_editor, leaving_a_new_record_without_keywords_asks_before_deleting_it) {
-    edit("C\x1bY\x1b");  // Y: the record goes
+    edit("C{Esc}Y{Esc}");  // Y: the record goes
     EXPECT_EQ(list, nullptr);
 
-    edit("C\x1by\x1b");  // y as well
+    edit("C{Esc}y{Esc}");  // y as well
     EXPECT_EQ(list, nullptr);
 
     // N keeps the window open, so the record can still be given keywords.
-    edit("C\x1bN1lamp\x1b\x1b\x1b");
+    edit("C{Esc}N1lamp{Esc}{Esc}{Esc}");
     EXPECT_EQ(keywords(), (strings{"lamp"}));
 }
 
 TEST_F(extra_desc_editor, the_question_shows_its_text_over_the_window) {
     add({""});
-    con.type("\r\x1b");
+    queue_keys(con, "\r{Esc}");
     ASSERT_TRUE(con.run_until_keys_run_out([&] { edit_extra_descriptions(list, obj_colours); }));
     EXPECT_NE(find_on_screen(" Extra Description has no Keywords and"), 0) << screen_dump();
     EXPECT_NE(find_on_screen(" will be Deleted.  Continue(Y/N)?"), 0) << screen_dump();
@@ -70,14 +70,14 @@ TEST_F(extra_desc_editor, the_question_shows_its_text_over_the_window) {
 TEST_F(extra_desc_editor, keywords_of_blanks_only_count_as_none_and_read_empty_ones_too) {
     add({"  \t ", "", "door"});
     // The first two ask; the third has keywords and leaves without a question.
-    edit("\r\x1bY\r\x1bY\r\x1b\x1b");
+    edit("\r{Esc}Y\r{Esc}Y\r{Esc}{Esc}");
     EXPECT_EQ(keywords(), (strings{"door"}));
 }
 
 TEST_F(extra_desc_editor, star_deletes_at_once_and_the_owner_head_moves_on) {
     add({"first", "second", "third"});
     extra_description* second = list->next;
-    edit("\r*\x1b");
+    edit("\r*{Esc}");
     EXPECT_EQ(list, second);
     EXPECT_EQ(keywords(), (strings{"second", "third"}));
 
@@ -91,8 +91,7 @@ TEST_F(extra_desc_editor, a_line_feed_in_keywords_shows_as_a_blank_and_each_line
     add({"one\ntwo", "three"});
     std::string first_line;
     con.then([&] { first_line = screen_text(8, 23, 35); });
-    con.extended(scan_down);
-    edit("\r*\x1b");
+    edit("{Down}\r*{Esc}");
     EXPECT_EQ(first_line, "one two      ");
     EXPECT_EQ(keywords(), (strings{"one\ntwo"}));
 }
@@ -111,7 +110,7 @@ TEST_F(extra_desc_editor, each_owner_has_its_colours) {
         SCOPED_TRACE(c.owner);
         add({"door"});
         auto shown_after = [&](const char* keys) {
-            con.type(keys);
+            queue_keys(con, keys);
             return con.run_until_keys_run_out([&] { edit_extra_descriptions(list, c.colours); });
         };
         ASSERT_TRUE(shown_after(""));

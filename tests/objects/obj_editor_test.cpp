@@ -27,7 +27,7 @@ protected:
         replace_string(append_extra_description(obj.extra_descriptions)->keywords, "sword");
         replace_string(append_extra_description(obj.extra_descriptions)->keywords, "blade");
     }
-    int edit(const std::vector<int>& keys) {
+    int edit(const std::string& keys) {
         int result = 0;
         run(keys, [&] { result = edit_object(obj); });
         return result;
@@ -76,7 +76,7 @@ TEST_F(object_form, labels_and_values_stand_where_the_layout_puts_them) {
         {"blade" + std::string(35, ' '), 41, 18, false},
         {std::string(80, ' '), 1, 19, false},
     };
-    show({}, [&] { edit_object(obj); });
+    show("", [&] { edit_object(obj); });
     for (const shown_case& c : cases) {
         SCOPED_TRACE(c.text);
         std::string text, colours;
@@ -93,12 +93,13 @@ TEST_F(object_form, labels_and_values_stand_where_the_layout_puts_them) {
 }
 
 TEST_F(object_form, keys_change_the_record_in_place) {
-    const std::vector<int> keys = {'1', 'o',  'a',   'k', esc,           // names in the text editor
-                                   '5', '1',  '5',   '0', '0',   enter,  // weight, at most 4 digits
-                                   'c', '1',  '2',   '3', enter,         // cost with either case
-                                   'f',                                  // flammable
-                                   '4', down, enter,  // item type: the line after Weapon
-                                   esc};
+    const std::string keys =
+        "1oak\x1b"   // names in the text editor
+        "51500\r"    // weight, at most 4 digits
+        "c123\r"     // cost with either case
+        "f"          // flammable
+        "4{Down}\r"  // item type: the line after Weapon
+        "\x1b";
     EXPECT_EQ(edit(keys), edit_leave);
     EXPECT_STREQ(obj.names, "oak");
     EXPECT_EQ(obj.weight, 1500);
@@ -109,13 +110,13 @@ TEST_F(object_form, keys_change_the_record_in_place) {
 
 TEST_F(object_form, a_toggle_read_as_another_non_zero_value_goes_to_0) {
     obj.flammable = 3;
-    edit({'F', esc});
+    edit("F\x1b");
     EXPECT_EQ(obj.flammable, 0);
 }
 
 TEST_F(object_form, star_asks_for_deletion_and_clears_the_screen) {
     fill_in();
-    EXPECT_EQ(edit({'*'}), edit_delete);
+    EXPECT_EQ(edit("*"), edit_delete);
     EXPECT_EQ(find_on_screen("sword"), 0) << screen_dump();
 }
 
@@ -126,24 +127,24 @@ TEST_F(object_form, the_automatic_marks_are_set_on_esc_only) {
         int16_t item_type;
         int16_t weight;
         int16_t armor_rating;
-        int leave_key;
+        char leave_key;
         int16_t metallic;
         int16_t two_handed;
     };
     const std::vector<mark_case> cases = {
-        {9, 5, 6, esc, 1, 0}, {14, 5, 6, esc, 1, 0}, {9, 5, 5, esc, 0, 0},
-        {9, 5, 6, '*', 0, 0}, {5, 10, 0, esc, 0, 1}, {6, 10, 0, esc, 0, 1},
-        {5, 9, 0, esc, 0, 0}, {5, 10, 0, '*', 0, 0}, {15, 10, 6, esc, 0, 0},
+        {9, 5, 6, '\x1b', 1, 0}, {14, 5, 6, '\x1b', 1, 0}, {9, 5, 5, '\x1b', 0, 0},
+        {9, 5, 6, '*', 0, 0},    {5, 10, 0, '\x1b', 0, 1}, {6, 10, 0, '\x1b', 0, 1},
+        {5, 9, 0, '\x1b', 0, 0}, {5, 10, 0, '*', 0, 0},    {15, 10, 6, '\x1b', 0, 0},
     };
     for (const mark_case& c : cases) {
         SCOPED_TRACE("item type " + std::to_string(c.item_type) + ", weight " +
                      std::to_string(c.weight) + ", armor " + std::to_string(c.armor_rating) +
-                     (c.leave_key == esc ? ", Esc" : ", *"));
+                     (c.leave_key == '\x1b' ? ", Esc" : ", *"));
         obj.item_type = c.item_type;
         obj.weight = c.weight;
         obj.values[0] = c.armor_rating;
         obj.metallic = obj.two_handed = 0;
-        edit({c.leave_key});
+        edit(std::string(1, c.leave_key));
         EXPECT_EQ(obj.metallic, c.metallic);
         EXPECT_EQ(obj.two_handed, c.two_handed);
     }
@@ -151,13 +152,14 @@ TEST_F(object_form, the_automatic_marks_are_set_on_esc_only) {
 
 TEST_F(object_form, the_damage_form_marks_a_heavy_weapon_when_it_opens) {
     obj.weight = 10;
-    edit({'8', esc, '*'});  // "*" sets no marks, so the value form did
+    edit("8\x1b*");  // "*" sets no marks, so the value form did
     EXPECT_EQ(obj.two_handed, 1);
 }
 
 TEST_F(object_form, applies_and_extra_descriptions_open_from_the_form) {
-    edit({'9', 'C', '2', '3', enter, esc, esc,  // an apply by 3
-          '0', 'C', '1', 'g', 'e', 'm', esc, esc, esc, esc});
+    edit(
+        "9C23\r\x1b\x1b"            // an apply by 3
+        "0C1gem\x1b\x1b\x1b\x1b");  // an extra description
     ASSERT_NE(obj.applies, nullptr);
     EXPECT_EQ(obj.applies->modifier, 3);
     ASSERT_NE(obj.extra_descriptions, nullptr);
@@ -170,7 +172,7 @@ TEST_F(object_form, applies_and_keywords_stop_at_the_last_row_and_show_one_line_
         extra_description* e = append_extra_description(obj.extra_descriptions);
         replace_string(e->keywords, ("key\n" + std::to_string(i)).c_str());
     }
-    show({}, [&] { edit_object(obj); });
+    show("", [&] { edit_object(obj); });
     EXPECT_EQ(screen_text(21, 1, 18), "Constitution by 5 ") << screen_dump();
     EXPECT_EQ(screen_text(25, 1, 9), "Age by 9 ");  // the ninth, on the last row
     EXPECT_EQ(screen_text(25, 41, 46), "key 9 ");

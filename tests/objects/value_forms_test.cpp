@@ -51,7 +51,7 @@ TEST_F(value_forms, each_item_type_opens_its_form) {
     for (const form_case& c : cases) {
         SCOPED_TRACE("item type " + std::to_string(c.item_type));
         obj.item_type = c.item_type;
-        show({}, [&] { edit_values(obj); });
+        show("", [&] { edit_values(obj); });
         EXPECT_EQ(screen_text(c.top, c.left, c.left), "\xC9") << screen_dump();
         EXPECT_EQ(screen_text(c.bottom, c.right, c.right), "\xBC");
         EXPECT_EQ(screen_attrs(c.top, c.left, c.right), std::string(c.right - c.left + 1, '8'));
@@ -70,11 +70,11 @@ TEST_F(value_forms, types_without_values_say_so_and_change_nothing) {
         SCOPED_TRACE("item type " + std::to_string(type));
         obj.item_type = type;
         obj.values[0] = 7;
-        show({}, [&] { edit_values(obj); });
+        show("", [&] { edit_values(obj); });
         EXPECT_EQ(screen_text(11, 21, 58), "No Values necessary for this Item Type")
             << screen_dump();
         // Any key closes the message, and an arrow's scan code is not left behind.
-        run({down}, [&] { edit_values(obj); });
+        run("{Down}", [&] { edit_values(obj); });
         EXPECT_EQ(obj.values[0], 7);
     }
 }
@@ -84,72 +84,42 @@ struct keys_case {
     const char* what;
     int16_t item_type;
     std::array<int16_t, 4> before;
-    std::vector<int> keys;
+    std::string keys;
     std::array<int16_t, 4> after;
 };
 
 TEST_F(value_forms, keys_set_the_values) {
     // Spells of "spells.lst": Armor 1, Teleport 2 (marked N), Bless 3.
     const std::vector<keys_case> cases = {
-        {"container bits toggle alone", 15, {0, 0, 0, 0}, {'2', '3'}, {0, 5, 0, 0}},
-        {"pickproof is bit 2", 15, {0, 8, 0, 0}, {'5'}, {0, 10, 0, 0}},
-        {"a bit toggles off", 15, {0, 15, 0, 0}, {'4'}, {0, 7, 0, 0}},
-        {"maximum weight", 15, {0, 0, 0, 0}, {'1', '2', '5', '0', '0', enter}, {250, 0, 0, 0}},
-        {"no key is -1", 15, {0, 0, 1201, 0}, {'6', up, enter}, {0, 0, -1, 0}},
-        {"the key object", 15, {0, 0, 0, 0}, {'6', down, enter}, {0, 0, 1201, 0}},
-        {"coins", 20, {5, 0, 0, 0}, {'1', '3', '2', '7', '6', '7', enter}, {32767, 0, 0, 0}},
-        {"coins above 16 bits signed",
-         20,
-         {5, 0, 0, 0},
-         {'1', '4', '0', '0', '0', '0', enter},
-         {32000, 0, 0, 0}},
-        {"coins above 65535 do not wrap",
-         20,
-         {5, 0, 0, 0},
-         {'1', '7', '0', '0', '0', '0', enter},
-         {32000, 0, 0, 0}},
-        {"coins untouched without a digit", 20, {-5, 0, 0, 0}, {'1', enter}, {-5, 0, 0, 0}},
-        {"spell (None) is -1", 10, {0, 3, 0, 0}, {'2', page_up, enter}, {0, -1, 0, 0}},
-        {"potions skip N spells", 10, {0, 0, 0, 0}, {'3', down, down, enter}, {0, 0, 3, 0}},
-        {"pills skip N spells", 26, {0, 0, 0, 0}, {'4', down, down, enter}, {0, 0, 0, 3}},
-        {"scrolls offer N spells", 2, {0, 0, 0, 0}, {'2', down, down, enter}, {0, 2, 0, 0}},
-        {"wands offer N spells", 3, {0, 0, 0, 0}, {'4', down, down, enter}, {0, 0, 0, 2}},
-        {"level and spell",
-         25,
-         {0, 0, 0, 0},
-         {'1', '7', enter, '2', down, down, enter},
-         {0, 0, 7, 2}},
-        {"charges",
-         4,
-         {0, 0, 0, 0},
-         {'1', '9', enter, '2', '5', enter, '3', '4', enter},
-         {9, 5, 4, 0}},
-        {"drink units and liquid",
-         17,
-         {0, 0, 0, 0},
-         {'1', '1', '2', enter, '2', '8', enter, '3', down, enter},
-         {12, 8, 1, 0}},
-        {"poison read as 7 toggles to 0", 17, {0, 0, 0, 7}, {'4'}, {0, 0, 0, 0}},
-        {"food poison", 19, {0, 0, 0, 0}, {'1', '4', '0', enter, '2'}, {40, 0, 0, 1}},
-        {"damage",
-         5,
-         {0, 0, 0, 0},
-         {'1', '3', enter, '2', '1', '8', enter, '3', down, enter},
-         {0, 3, 18, 1}},
-        {"infinite hours", 1, {0, 0, 0, 0}, {'1', '-', '1', enter}, {0, 0, -1, 0}},
-        {"signed values",
-         0,
-         {0, 0, 0, 0},
-         {'1', '-', '1', '2', enter, '4', '9', '9', '9', '9', enter},
-         {-12, 0, 0, 9999}},
+        {"container bits toggle alone", 15, {0, 0, 0, 0}, "23", {0, 5, 0, 0}},
+        {"pickproof is bit 2", 15, {0, 8, 0, 0}, "5", {0, 10, 0, 0}},
+        {"a bit toggles off", 15, {0, 15, 0, 0}, "4", {0, 7, 0, 0}},
+        {"maximum weight", 15, {0, 0, 0, 0}, "1250\r", {250, 0, 0, 0}},
+        {"no key is -1", 15, {0, 0, 1201, 0}, "6{Up}\r", {0, 0, -1, 0}},
+        {"the key object", 15, {0, 0, 0, 0}, "6{Down}\r", {0, 0, 1201, 0}},
+        {"coins", 20, {5, 0, 0, 0}, "132767\r", {32767, 0, 0, 0}},
+        {"coins above 16 bits signed", 20, {5, 0, 0, 0}, "140000\r", {32000, 0, 0, 0}},
+        {"coins above 65535 do not wrap", 20, {5, 0, 0, 0}, "170000\r", {32000, 0, 0, 0}},
+        {"coins untouched without a digit", 20, {-5, 0, 0, 0}, "1\r", {-5, 0, 0, 0}},
+        {"spell (None) is -1", 10, {0, 3, 0, 0}, "2{PgUp}\r", {0, -1, 0, 0}},
+        {"potions skip N spells", 10, {0, 0, 0, 0}, "3{Down 2}\r", {0, 0, 3, 0}},
+        {"pills skip N spells", 26, {0, 0, 0, 0}, "4{Down 2}\r", {0, 0, 0, 3}},
+        {"scrolls offer N spells", 2, {0, 0, 0, 0}, "2{Down 2}\r", {0, 2, 0, 0}},
+        {"wands offer N spells", 3, {0, 0, 0, 0}, "4{Down 2}\r", {0, 0, 0, 2}},
+        {"level and spell", 25, {0, 0, 0, 0}, "17\r2{Down 2}\r", {0, 0, 7, 2}},
+        {"charges", 4, {0, 0, 0, 0}, "19\r25\r34\r", {9, 5, 4, 0}},
+        {"drink units and liquid", 17, {0, 0, 0, 0}, "112\r28\r3{Down}\r", {12, 8, 1, 0}},
+        {"poison read as 7 toggles to 0", 17, {0, 0, 0, 7}, "4", {0, 0, 0, 0}},
+        {"food poison", 19, {0, 0, 0, 0}, "140\r2", {40, 0, 0, 1}},
+        {"damage", 5, {0, 0, 0, 0}, "13\r218\r3{Down}\r", {0, 3, 18, 1}},
+        {"infinite hours", 1, {0, 0, 0, 0}, "1-1\r", {0, 0, -1, 0}},
+        {"signed values", 0, {0, 0, 0, 0}, "1-12\r49999\r", {-12, 0, 0, 9999}},
     };
     for (const keys_case& c : cases) {
         SCOPED_TRACE(c.what);
         obj.item_type = c.item_type;
         std::copy(c.before.begin(), c.before.end(), obj.values);
-        std::vector<int> keys = c.keys;
-        keys.push_back(esc);
-        run(keys, [&] { edit_values(obj); });
+        run(c.keys + "{Esc}", [&] { edit_values(obj); });
         EXPECT_EQ(
             (std::array<int16_t, 4>{obj.values[0], obj.values[1], obj.values[2], obj.values[3]}),
             c.after);
@@ -159,12 +129,12 @@ TEST_F(value_forms, keys_set_the_values) {
 TEST_F(value_forms, the_armor_form_marks_strong_armor_and_warns_of_a_rating_typed_above_5) {
     obj.item_type = 9;
     obj.values[0] = 6;
-    run({esc}, [&] { edit_values(obj); });
+    run("{Esc}", [&] { edit_values(obj); });
     EXPECT_EQ(obj.metallic, 1);  // on opening
 
     obj.values[0] = 2;
     obj.metallic = 0;
-    show({'1', '8', enter, esc}, [&] { edit_values(obj); });
+    show("18\r{Esc}", [&] { edit_values(obj); });
     EXPECT_NE(find_on_screen("     AC Value is greater than 5"), 0) << screen_dump();
     EXPECT_NE(find_on_screen("     Metallic Flag has been set."), 0);
     EXPECT_EQ(obj.metallic, 0);  // the object form sets it when it is left with Esc
@@ -172,7 +142,7 @@ TEST_F(value_forms, the_armor_form_marks_strong_armor_and_warns_of_a_rating_type
 
 TEST_F(value_forms, the_two_handed_toggle) {
     obj.two_handed = 1;
-    run({'4', esc}, [&] { edit_values(obj); });
+    run("4{Esc}", [&] { edit_values(obj); });
     EXPECT_EQ(obj.two_handed, 0);
 }
 
@@ -182,7 +152,7 @@ TEST_F(value_forms, values_show_by_their_names) {
     obj.values[1] = 3;
     obj.values[2] = 400;
     obj.values[3] = -1;
-    show({}, [&] { edit_values(obj); });
+    show("", [&] { edit_values(obj); });
     EXPECT_EQ(screen_text(10, 36, 56), "12                   ") << screen_dump();
     EXPECT_EQ(screen_text(11, 36, 56), "Bless                ");
     EXPECT_EQ(screen_text(12, 36, 56), "(Unknown - 400)      ");
@@ -192,7 +162,7 @@ TEST_F(value_forms, values_show_by_their_names) {
     obj.values[1] = 1 | 8;
     obj.values[2] = 1201;
     replace_string(obj.short_description, "a brass key");
-    show({}, [&] { edit_values(obj); });
+    show("", [&] { edit_values(obj); });
     EXPECT_EQ(screen_text(11, 37, 59), "Yes" + std::string(20, ' ')) << screen_dump();
     EXPECT_EQ(screen_text(12, 34, 36), "No ");
     EXPECT_EQ(screen_text(13, 34, 36), "Yes");
