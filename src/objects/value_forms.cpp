@@ -15,8 +15,8 @@
 
 namespace {
 
-// What coins_form stores for any number it cannot hold: a stack of 32000 is as much as
-// the game lets a pile of coins be, and a typed number must never wrap into another one.
+// What coins_form stores for a number too large for a value: a typed number never wraps
+// into a smaller one.
 constexpr int16_t most_coins = 32000;
 
 // Five digits may exceed 16 bits, so the number is read whole before it is stored.
