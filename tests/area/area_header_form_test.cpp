@@ -6,6 +6,7 @@
 
 #include "area/area_class.h"
 #include "support/editor_fixture.h"
+#include "support/key_script.h"
 #include "support/screen_text.h"
 
 namespace {
@@ -62,9 +63,7 @@ TEST_F(area_header_form, every_field_is_kept_in_the_area) {
     con.key('4');
     con.type("40\r");
     con.key('5');  // the area flags, picked from areaflag.lst
-    con.extended(scan_down);
-    con.extended(scan_down);
-    con.key(key_enter);
+    queue_keys(con, "{Down 2}{Enter}");
     con.key('x');  // a key of no field
     run_then_check([] {
         EXPECT_EQ(shown(36, 10, 57), "The Old Keep") << screen_dump();

@@ -7,6 +7,7 @@
 #include "area/record_list_screens.h"
 #include "area/reset_list_screens.h"
 #include "support/editor_fixture.h"
+#include "support/key_script.h"
 #include "support/screen_text.h"
 #include "ui/owned_string.h"
 
@@ -86,6 +87,18 @@ TEST_F(list_screens, mobiles_are_sorted_and_a_created_one_gets_the_first_free_vn
               (std::vector<std::string>{"#500: the first", "#501: the second", "#502: "}));
 }
 
+TEST_F(list_screens, a_list_of_5000_mobiles_scrolls_to_its_last_line_and_picks_it) {
+    // Linked at the head: the list stands in reverse order until the screen sorts it.
+    for (int vnum = 1; vnum <= 5000; ++vnum) mobile(static_cast<int16_t>(vnum), "m");
+    list_screen<mob_class> screen = scripted(mob_list_descriptor(area));
+    queue_keys(con, "{PgDn 500}{Up}{Enter}");
+    expect_highlight(screen.window, "#4999: m");
+    con.key(key_escape);
+    run_list_screen(screen);
+    EXPECT_TRUE(con.script_done());
+    EXPECT_EQ(edited, std::vector<std::string>{"#4999: m"});
+}
+
 TEST_F(list_screens, objects_and_rooms_are_sorted_and_created_for_the_area) {
     new obj_class(static_cast<int16_t>(520));
     new obj_class(static_cast<int16_t>(510));
@@ -108,8 +121,7 @@ TEST_F(list_screens, deleting_the_last_line_moves_the_highlight_up_and_the_first
     for (int16_t vnum : {500, 501, 502}) mobile(vnum, "m");
     list_screen<mob_class> screen = scripted(mob_list_descriptor(area));
     results = {edit_delete, edit_leave, edit_delete};
-    con.extended(scan_down);
-    con.extended(scan_down);
+    queue_keys(con, "{Down 2}");
     con.key(key_enter);  // 502, deleted
     expect_highlight(screen.window, "#501: m");
     con.extended(scan_up);
@@ -127,8 +139,7 @@ TEST_F(list_screens, copying_a_mobile_or_a_room_makes_a_new_record_with_its_cont
     mob_class* guard = mobile(500, "the guard");
     guard->level = 12;
     results = {edit_copy};
-    con.key(key_enter);
-    con.key(key_escape);
+    queue_keys(con, "{Enter}{Esc}");
     run_list_screen(scripted(mob_list_descriptor(area)));
     mob_class* copy = find_mobile(501);
     ASSERT_NE(copy, nullptr);
@@ -139,8 +150,7 @@ TEST_F(list_screens, copying_a_mobile_or_a_room_makes_a_new_record_with_its_cont
     replace_string(hall->title, "The Hall");
     hall->exits[0].to_room = 500;
     results = {edit_copy};
-    con.key(key_enter);
-    con.key(key_escape);
+    queue_keys(con, "{Enter}{Esc}");
     run_list_screen(scripted(room_list_descriptor(area)));
     room_class* room_copy = find_room(501);
     ASSERT_NE(room_copy, nullptr);
@@ -156,8 +166,7 @@ TEST_F(list_screens, deleting_a_mob_reset_removes_exactly_its_e_and_g_resets) {
     reset_class* its_give = reset('G', 512, 0);
     list_screen<reset_class> screen = scripted(mob_reset_list_descriptor());
     results = {edit_delete};
-    con.key(key_enter);
-    con.key(key_escape);
+    queue_keys(con, "{Enter}{Esc}");
     run_list_screen(screen);
     EXPECT_EQ(edited, std::vector<std::string>{"#500: the guard -> #501: (Unknown)"});
     EXPECT_EQ(mob_reset_list, second);
@@ -228,8 +237,7 @@ TEST_F(shop_list, a_new_shop_goes_to_the_picked_keeper_and_an_existing_one_is_ke
     con.extended(scan_down);  // the picker lists 502, 501, 500
     con.key(key_enter);       // the baker
     con.key('C');
-    con.extended(scan_down);
-    con.extended(scan_down);
+    queue_keys(con, "{Down 2}");
     con.key(key_enter);  // the smith, who has a shop
     con.key(key_escape);
     run_list_screen(screen);

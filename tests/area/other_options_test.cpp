@@ -6,6 +6,7 @@
 #include "area/message_window.h"
 #include "mobs/mob_class.h"
 #include "support/editor_fixture.h"
+#include "support/key_script.h"
 #include "support/screen_text.h"
 #include "ui/owned_string.h"
 
@@ -32,8 +33,7 @@ TEST_F(other_options_window, the_window_stays_until_the_area_has_a_valid_file_na
     replace_string(area.file_name, "KEEP.ARE");
     con.key('1');
     con.type("a/b\r");  // refused: the area is left without a file name
-    con.key(key_enter);
-    con.key(key_escape);
+    queue_keys(con, "{Enter}{Esc}");
     expect_message(con, "\n   You Must Choose a Valid Filename.");
     con.key(key_enter);
     con.key('1');
