@@ -80,5 +80,8 @@ int edit_object(obj_class& obj) {
                                              apply_automatic_marks(obj);
                                              return true;
                                          }}};
+    // The form fills only its own rows and columns; what the screen held before (the
+    // editing menu) would show between them.
+    clear_screen();
     return run_form(f);
 }

@@ -34,6 +34,11 @@ for caption in "Create a Mobile" "Create a Object" "Create a Room"; do
     send_keys Down Enter
     wait_for_text "Press 'C' to $caption" || fail "the list screen for '$caption' did not appear"
     send_keys C
+    if [ "$caption" = "Create a Object" ]; then
+        # The object form opens on the new record; Esc leaves it for the list.
+        wait_for_text "Extra Descriptions" || fail "the object form did not open"
+        send_keys Escape
+    fi
     wait_for_text "#1200:" || fail "'$caption' made no record"
     send_keys Escape
 done

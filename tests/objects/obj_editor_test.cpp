@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "object_editor_fixture.h"
+#include "support/screen_fill.h"
 #include "support/screen_text.h"
 #include "ui/editor_results.h"
 #include "ui/owned_string.h"
@@ -76,7 +77,10 @@ TEST_F(object_form, labels_and_values_stand_where_the_layout_puts_them) {
         {"blade" + std::string(35, ' '), 41, 18, false},
         {std::string(80, ' '), 1, 19, false},
     };
+    fill_screen_with_pattern();  // what lay under the form does not show between its fields
     show("", [&] { edit_object(obj); });
+    for (int row : {3, 5, 7, 12, 14, 15})
+        EXPECT_EQ(screen_text(row), std::string(80, ' ')) << "row " << row << screen_dump();
     for (const shown_case& c : cases) {
         SCOPED_TRACE(c.text);
         std::string text, colours;

@@ -36,12 +36,11 @@ TEST_F(create_area_run, a_created_area_with_a_record_of_each_list_screen_saves_b
     con.type("The Old Keep\r");
     con.key(key_escape);
     // "Edit Mobiles", "Edit Objects", "Edit Rooms", each the line after the one chosen
-    // last: "C" makes a record, its editor returns, Esc leaves the list.
-    for (int screen = 0; screen < 3; ++screen) {
-        queue_keys(con, "{Down}{Enter}");
-        con.key('C');
-        con.key(key_escape);
-    }
+    // last: "C" makes a record, its editor returns (the object form on Esc), Esc leaves
+    // the list.
+    queue_keys(con, "{Down}{Enter}C{Esc}");
+    queue_keys(con, "{Down}{Enter}C{Esc}{Esc}");
+    queue_keys(con, "{Down}{Enter}C{Esc}");
     con.key(key_escape);  // leaves the editing menu
     keys.choose(save_line);
     keys.exit_program();  // saved: no question
