@@ -35,10 +35,10 @@ void show_applies_and_keywords(const obj_class& obj) {
 // What the game expects of heavy armour and heavy weapons, set when the form is left
 // with Esc (a deleted object keeps its marks as they were).
 void apply_automatic_marks(obj_class& obj) {
-    const bool armor = obj.item_type == 9 || obj.item_type == 14;
-    if (armor && obj.metallic == 0 && obj.values[0] > armor_limit_without_metal) obj.metallic = 1;
-    const bool weapon = obj.item_type == 5 || obj.item_type == 6;
-    if (weapon && obj.two_handed == 0 && obj.weight > weight_limit_one_hand) obj.two_handed = 1;
+    if (obj.is_armor() && obj.metallic == 0 && obj.values[0] > armor_limit_without_metal)
+        obj.metallic = 1;
+    if (obj.is_weapon() && obj.two_handed == 0 && obj.weight > weight_limit_one_hand)
+        obj.two_handed = 1;
 }
 
 }  // namespace
