@@ -34,10 +34,14 @@ for caption in "Create a Mobile" "Create a Object" "Create a Room"; do
     send_keys Down Enter
     wait_for_text "Press 'C' to $caption" || fail "the list screen for '$caption' did not appear"
     send_keys C
-    if [ "$caption" = "Create a Mobile" ]; then
-        wait_for_text "Look Description:" || fail "the mobile form did not appear"
-        send_keys Escape
-    fi
+    # Each form opens on the new record; Esc leaves it for the list.
+    case "$caption" in
+        "Create a Mobile") form_text="Look Description:" ;;
+        "Create a Object") form_text="Extra Descriptions" ;;
+        *) form_text="Room Title:" ;;
+    esac
+    wait_for_text "$form_text" || fail "the form of '$caption' did not open"
+    send_keys Escape
     wait_for_text "#1200:" || fail "'$caption' made no record"
     send_keys Escape
 done
