@@ -6,7 +6,6 @@
 #include "objects/object_pickers.h"
 #include "resets/reset_class.h"
 #include "rooms/room_pickers.h"
-#include "ui/edit_class.h"
 #include "ui/editor_results.h"
 #include "ui/form_fields.h"
 #include "ui/owned_string.h"
@@ -79,6 +78,10 @@ int edit_exit(room_class& room, int direction) {
         if (exit.door_type <= 0) delete_door_resets(room, direction);
     };
 
+    form_field direction_description =
+        text_block_field("6", 0, 0, exit.direction_description, 100, "Exit Description");
+    direction_description.show = nullptr;  // the window has no room for the text
+
     form f;
     f.window = form_window{16,
                            8,
@@ -102,11 +105,7 @@ int edit_exit(room_class& room, int direction) {
          [&room, direction] { step_door_reset(room, direction); }},
         record_field("5", {26, 14, last_value_column}, exit.key, pick_object, print_object_ref,
                      true),
-        {"6", nullptr,
-         [&exit] {
-             replace_string(exit.direction_description,
-                            edit_text(exit.direction_description, 100, "Exit Description").c_str());
-         }},
+        direction_description,
         text_line_field("7", {42, 16, last_value_column}, exit.door_name, "Door Name"),
     };
     f.leave_keys = {{"\x1b", edit_leave, [&exit] {

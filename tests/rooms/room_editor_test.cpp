@@ -15,8 +15,6 @@ namespace {
 
 class room_form : public room_form_test {
 protected:
-    ~room_form() override { delete extra; }
-
     // The form as it stands before its first key.
     void open_form() {
         EXPECT_TRUE(con.run_until_keys_run_out([this] { edit_room(*yard); }));
@@ -25,8 +23,6 @@ protected:
     void add_extra_description(const char* keywords) {
         replace_string(append_extra_description(yard->extra_descriptions)->keywords, keywords);
     }
-
-    extra_description* extra = nullptr;  // an entry taken out of the room by a test
 };
 
 TEST_F(room_form, shows_every_label_and_value_in_its_place) {
@@ -132,17 +128,23 @@ TEST_F(room_form, the_trigger_row_names_the_direction_then_the_trigger) {
     }
 }
 
+TEST_F(room_form, key_5_edits_the_extra_descriptions_in_the_room_colours) {
+    queue_keys(con, "5");
+    open_form();
+    EXPECT_EQ(screen_attrs(6, 21, 59), std::string(39, '2')) << screen_dump();
+    queue_keys(con, "5C1well\x1b\x1b\x1b\x1b");
+    edit_room(*yard);
+    ASSERT_NE(yard->extra_descriptions, nullptr);
+    EXPECT_STREQ(yard->extra_descriptions->keywords, "well");
+}
+
 TEST_F(room_form, a_deleted_extra_description_leaves_no_keywords_behind) {
     add_extra_description("well");
     add_extra_description("mud");
     fill_screen_with_pattern();
-    con.then([this] {
-        extra = yard->extra_descriptions->next;
-        yard->extra_descriptions->next = nullptr;
-    });
-    queue_keys(con, "x");  // any key: the form is painted again
+    queue_keys(con, "5{Down}\r*\x1b");  // the second entry deleted in its window
     open_form();
-    EXPECT_EQ(screen_text(14, 56, 80), padded("well", 25));
+    EXPECT_EQ(screen_text(14, 56, 80), padded("well", 25)) << screen_dump();
     for (int row = 15; row <= 25; ++row) EXPECT_EQ(screen_text(row, 56, 80), padded("", 25));
 }
 
