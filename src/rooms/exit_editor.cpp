@@ -18,6 +18,14 @@ constexpr colour_set exit_colours{room_colours.frame, room_colours.frame, room_c
 constexpr int last_value_column = 63;
 constexpr int title_row = 8;
 constexpr int title_colour = 14;
+constexpr const char* exit_labels =
+    "~1~. To Room:\n"
+    "~2~. Door Type:\n"
+    "~3~. Door Keywords:\n"
+    "~4~. Door Reset:\n"
+    "~5~. Key:\n"
+    "~6~. Direction Description\n"
+    "~7~. Door Name(Optional):";
 
 void show_direction_name(int direction) {
     static const char* const names[direction_count] = {"NORTH", "EAST", "SOUTH",
@@ -30,6 +38,11 @@ const char* door_state_name(const reset_class* reset) {
     static const char* const states[] = {"Open", "Closed", "Locked"};
     if (!reset) return "Don't Set";
     return reset->argument3 >= 0 && reset->argument3 <= 2 ? states[reset->argument3] : "";
+}
+
+void show_door_state(const room_class& room, int direction) {
+    const reset_class* reset = find_door_reset(room.vnum, static_cast<int16_t>(direction));
+    print_field(door_state_name(reset), 33, 13, last_value_column, value_colour);
 }
 
 // Don't Set, Open, Closed, Locked and back to Don't Set; only an exit with a door gets a
@@ -83,25 +96,13 @@ int edit_exit(room_class& room, int direction) {
     direction_description.show = nullptr;  // the window has no room for the text
 
     form f;
-    f.window = form_window{16,
-                           8,
-                           65,
-                           18,
-                           exit_colours,
-                           "~1~. To Room:\n~2~. Door Type:\n~3~. Door Keywords:\n~4~. Door "
-                           "Reset:\n~5~. Key:\n~6~. Direction Description\n~7~. Door "
-                           "Name(Optional):"};
+    f.window = form_window{16, 8, 65, 18, exit_colours, exit_labels};
     f.fields = {
         record_field("1", {30, 10, last_value_column}, exit.to_room, pick_room, print_room_ref,
                      true),
         door_type,
         typed_text_field("3", {36, 12, last_value_column}, exit.door_keywords, 27),
-        {"4",
-         [&room, direction] {
-             print_field(
-                 door_state_name(find_door_reset(room.vnum, static_cast<int16_t>(direction))), 33,
-                 13, last_value_column, value_colour);
-         },
+        {"4", [&room, direction] { show_door_state(room, direction); },
          [&room, direction] { step_door_reset(room, direction); }},
         record_field("5", {26, 14, last_value_column}, exit.key, pick_object, print_object_ref,
                      true),

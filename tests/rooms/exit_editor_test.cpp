@@ -106,6 +106,20 @@ TEST_F(exit_form, key_4_steps_the_door_reset_through_open_closed_locked_and_back
     EXPECT_EQ(made->argument3, 1);
 }
 
+TEST_F(exit_form, a_door_state_from_a_file_outside_0_to_2_shows_blank_and_steps_on) {
+    struct odd_state {
+        int16_t state;
+        const char* after_4;  // shown after one press
+    };
+    north().door_type = 1;
+    for (const odd_state& odd : {odd_state{-1, "Open     "}, odd_state{5, "Don't Set"}}) {
+        SCOPED_TRACE(odd.state);
+        door_reset(3000, 0, odd.state);
+        EXPECT_EQ(door_states_shown("4"), (std::vector<std::string>{"         ", odd.after_4}));
+        delete find_door_reset(3000, 0);
+    }
+}
+
 TEST_F(exit_form, key_4_on_an_exit_without_a_door_makes_no_door_reset) {
     queue_keys(con, "4");
     open_form(0);
