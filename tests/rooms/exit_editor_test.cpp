@@ -123,9 +123,9 @@ TEST_F(exit_form, a_door_state_from_a_file_outside_0_to_2_shows_blank_and_steps_
 TEST_F(exit_form, key_4_on_an_exit_without_a_door_makes_no_door_reset) {
     queue_keys(con, "4");
     open_form(0);
-    const int row = find_on_screen("No Door, cannot create Door Reset.");
-    ASSERT_NE(row, 0) << screen_dump();
-    EXPECT_EQ(screen_text(row - 1, 21, 59), std::string(39, ' '));  // the text's first line
+    // The message window's text starts at column 21 of row 10, with an empty line.
+    EXPECT_EQ(screen_text(10, 21, 59), std::string(39, ' ')) << screen_dump();
+    EXPECT_EQ(screen_text(11, 21, 59), padded("  No Door, cannot create Door Reset.", 39));
     queue_keys(con, "4{Del}\x1b");  // Delete closing the message is not taken as "S"
     edit_exit(*yard, 0);
     EXPECT_EQ(door_reset_list, nullptr);
@@ -207,6 +207,16 @@ TEST_F(exit_form, leaves_the_screen_and_the_destination_room_as_they_were) {
     EXPECT_EQ(screen_dump(), before);
     EXPECT_EQ(north().to_room, 3001);
     EXPECT_EQ(gate->exits[2].to_room, 2999);  // no exit back is made or mended
+}
+
+TEST_F(exit_form, a_door_reset_stays_when_its_exit_leads_nowhere_any_more) {
+    north().to_room = 3001;
+    north().door_type = 1;
+    door_reset(3000, 0, 2);
+    queue_keys(con, "1{Up 3}\r\x1b");  // "(None)"
+    edit_exit(*yard, 0);
+    EXPECT_FALSE(north().is_present());
+    EXPECT_NE(find_door_reset(3000, 0), nullptr);
 }
 
 TEST_F(exit_form, a_direction_outside_0_to_5_opens_nothing) {
