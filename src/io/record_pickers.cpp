@@ -1,13 +1,17 @@
 #include "io/record_pickers.h"
 
-#include "ui/s_menu.h"
+#include "ui/list_screen.h"
+#include "ui/prompts.h"
 
-int select_record_line(std::string& lines, int highlighted, picker_colours colours,
+int select_record_line(const std::vector<std::string>& lines, int highlighted, colour_set colours,
                        const char* caption, int caption_offset) {
-    s_menu records(&lines[0], 21, 6, 59, 20, colours.frame, 7, colours.hot, caption,
-                   21 + caption_offset + 1);
-    records.draw();
-    return records.select(highlighted);
+    const list_window window{
+        21, 6, 59, 20, {colours.frame, 7, colours.hot}, caption, 21 + caption_offset + 1};
+    return select_from_lines(window, lines, highlighted);
+}
+
+std::string record_line(int16_t number, const char* name) {
+    return "#" + std::to_string(number) + ": " + text_or_empty(name);
 }
 
 void print_record_reference(int16_t number, bool known, const char* name, int first_column, int row,
@@ -15,9 +19,7 @@ void print_record_reference(int16_t number, bool known, const char* name, int fi
     std::string text;
     if (number <= 0)
         text = "(None)";
-    else if (known)
-        text = "#" + std::to_string(number) + ": " + name;
     else
-        text = "#" + std::to_string(number) + ": (Unknown)";
+        text = record_line(number, known ? name : "(Unknown)");
     print_field(text.c_str(), first_column, row, last_column, attribute);
 }

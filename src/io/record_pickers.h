@@ -6,22 +6,20 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "io/record_list.h"
+#include "ui/colour_sets.h"
 #include "ui/owned_string.h"
-#include "ui/prompts.h"
-
-// A record kind's frame and hot-key colours in its pick list.
-struct picker_colours {
-    int frame;
-    int hot;
-};
 
 // Shows the lines in the pick list window with the line highlighted; the chosen line or a
 // negative number for Esc and "C". With a caption (under the list, caption_offset
 // columns in).
-int select_record_line(std::string& lines, int highlighted, picker_colours colours,
+int select_record_line(const std::vector<std::string>& lines, int highlighted, colour_set colours,
                        const char* caption, int caption_offset);
+
+// A record's line: "#n: name".
+std::string record_line(int16_t number, const char* name);
 
 // "(None)" for a number of 0 or less, "#n: name" for a known record, "#n: (Unknown)" when
 // known is false.
@@ -29,17 +27,17 @@ void print_record_reference(int16_t number, bool known, const char* name, int fi
                             int last_column, int attribute);
 
 // The chosen record's vnum, -1 for "(None)", or the current number on Esc; with a caption,
-// Esc and "C" give -1. The list text grows with the area, so it is built outside the
-// shared work buffer.
+// Esc and "C" give -1. The list grows with the area, so it is built outside the shared
+// work buffer, one line per record whatever its name holds.
 template <class record>
 int16_t pick_record(record* head, char* record::*name, int16_t current, bool offer_none,
-                    picker_colours colours, const char* caption = nullptr, int caption_offset = 0) {
-    std::string lines = offer_none ? "(None)" : "";
-    int line = offer_none ? 1 : 0;
+                    colour_set colours, const char* caption = nullptr, int caption_offset = 0) {
+    std::vector<std::string> lines;
+    if (offer_none) lines.push_back("(None)");
     int highlighted = 0;
-    for (record* item = head; item; item = item->next, ++line) {
-        append_list_entry(lines, item->vnum, item->*name);
-        if (item->vnum == current) highlighted = line;
+    for (record* item = head; item; item = item->next) {
+        if (item->vnum == current) highlighted = static_cast<int>(lines.size());
+        lines.push_back(record_line(item->vnum, item->*name));
     }
 
     int chosen = select_record_line(lines, highlighted, colours, caption, caption_offset);

@@ -4,7 +4,7 @@
 #include "mobs/mob_class.h"
 
 int16_t pick_mobile(int16_t current, bool offer_none, const char* caption, int caption_offset) {
-    return pick_record(mob_list, &mob_class::short_description, current, offer_none, {4, 12},
+    return pick_record(mob_list, &mob_class::short_description, current, offer_none, mob_colours,
                        caption, caption_offset);
 }
 

@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "io/list_files.h"
 #include "platform/memory_console.h"
+#include "support/key_script.h"
 #include "support/parse_error_catcher.h"
 #include "support/screen_text.h"
 #include "support/temp_folder.h"
@@ -35,16 +37,13 @@ protected:
             if (screen_attrs(row, first_column, last_column) == bar) return row - 8;
         return -1;
     }
-    void down(int times) {
-        for (int i = 0; i < times; ++i) con.extended(scan_down);
-    }
 };
 
 TEST_F(list_pickers, pick_value_opens_on_the_current_value_and_returns_the_chosen_one) {
     folder.write_file("SECTORS.LST", "Inside~ 0\nCity~ 1\nField~ 2\nEND~\n");
     int bar = -1;
     con.then([&] { bar = bar_line(30, 51); });
-    down(1);
+    queue_keys(con, "{Down}");
     con.key(key_enter);
     EXPECT_EQ(pick_value(1, "sectors.lst", colours), 2);
     EXPECT_EQ(bar, 1);
@@ -56,32 +55,21 @@ TEST_F(list_pickers, pick_value_cases) {
         const char* name;
         int16_t current;
         bool offer_none;
-        std::vector<int> keys;
+        const char* keys;
         int16_t result;
         int bar;  // the line highlighted when the list opens
     };
-    const int enter = key_enter, esc = key_escape, down_key = extended_key(scan_down);
     const value_case cases[] = {
-        {"a value the list lacks opens on the first line", 7, false, {enter}, 1, 0},
-        {"Esc keeps a value the list lacks", 7, false, {esc}, 7, 0},
-        {"(None) stands for 0",
-         2,
-         true,
-         {extended_key(scan_up), extended_key(scan_up), enter},
-         0,
-         2},
-        {"with (None), the entries follow it", 0, true, {down_key, enter}, 1, 0},
+        {"a value the list lacks opens on the first line", 7, false, "{Enter}", 1, 0},
+        {"Esc keeps a value the list lacks", 7, false, "{Esc}", 7, 0},
+        {"(None) stands for 0", 2, true, "{Up 2}{Enter}", 0, 2},
+        {"with (None), the entries follow it", 0, true, "{Down}{Enter}", 1, 0},
     };
     for (const value_case& c : cases) {
         SCOPED_TRACE(c.name);
         int bar = -1;
         con.then([&] { bar = bar_line(30, 51); });
-        for (int key : c.keys) {
-            if (key >= extended_key(0))
-                con.extended(key - extended_key(0));
-            else
-                con.key(key);
-        }
+        queue_keys(con, c.keys);
         EXPECT_EQ(pick_value(c.current, "itypes.lst", colours, c.offer_none), c.result);
         EXPECT_EQ(bar, c.bar);
         EXPECT_TRUE(con.script_done());
@@ -92,7 +80,7 @@ TEST_F(list_pickers, a_value_list_shows_at_most_80_lines) {
     folder.write_file("BIG.LST", numbered_list(100));
     for (bool offer_none : {false, true}) {
         SCOPED_TRACE(offer_none);
-        for (int i = 0; i < 12; ++i) con.extended(scan_page_down);
+        queue_keys(con, "{PgDn 12}");
         con.key(key_enter);
         // The last line: entry 80 of the file, or 79 after "(None)".
         EXPECT_EQ(pick_value(0, "big.lst", colours, offer_none), offer_none ? 79 : 80);
@@ -127,13 +115,17 @@ TEST_F(list_pickers, a_missing_file_is_reported_and_every_picker_keeps_its_value
 
 TEST_F(list_pickers, a_malformed_entry_ends_the_list_and_not_the_program) {
     folder.write_file("BAD.LST", "First~ 1\nSecond~ x\nThird~ 3\nEND~\n");
-    for (int i = 0; i < 3; ++i) con.extended(scan_down);
+    queue_keys(con, "{Down 3}");
     con.key(key_enter);
     EXPECT_EQ(pick_value(0, "bad.lst", colours), 1);  // only the first entry is listed
-    for (int i = 0; i < 3; ++i) con.extended(scan_down);
+    queue_keys(con, "{Down 3}");
     con.key(key_enter);
     con.key(key_escape);
     EXPECT_EQ(edit_flags(0, "bad.lst", colours), 1u);
+    // The lookups that show names on the forms stop there too.
+    EXPECT_EQ(lookup_value_name(1, "bad.lst"), "First");
+    EXPECT_EQ(lookup_value_name(3, "bad.lst"), "(Unknown)");
+    EXPECT_EQ(lookup_flags_name(3, "bad.lst"), "(Unknown)");
 }
 
 TEST_F(list_pickers, a_list_without_end_stops_at_the_end_of_the_file) {
@@ -159,7 +151,7 @@ TEST_F(list_pickers, pick_name_returns_the_whole_name_null_for_none_and_keeps_it
     EXPECT_FALSE(pick_name(name, "specfuns.lst", colours));
     EXPECT_EQ(std::string(name), long_name);
 
-    for (int i = 0; i < 2; ++i) con.extended(scan_up);
+    queue_keys(con, "{Up 2}");
     con.key(key_enter);
     EXPECT_TRUE(pick_name(name, "specfuns.lst", colours));
     EXPECT_EQ(name, nullptr);
@@ -192,7 +184,7 @@ TEST_F(list_pickers, edit_flags_toggles_marked_entries_and_shared_bits_together)
 
 TEST_F(list_pickers, a_flag_list_holds_at_most_32_entries) {
     folder.write_file("MANY.LST", numbered_list(40, 1));
-    for (int i = 0; i < 40; ++i) con.extended(scan_down);
+    queue_keys(con, "{Down 40}");
     con.key(key_enter);
     con.key(key_escape);
     EXPECT_EQ(edit_flags(0, "many.lst", colours), 32u);  // the value of the 32nd entry

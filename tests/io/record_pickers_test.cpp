@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/memory_console.h"
+#include "support/key_script.h"
 #include "support/screen_text.h"
 
 namespace {
@@ -26,9 +27,11 @@ protected:
         for (int16_t vnum : vnums) append(vnum, "Record " + std::to_string(vnum));
     }
     void make_unnamed(int16_t vnum) { append(vnum, std::nullopt); }
+    void append_named(int16_t vnum, const std::string& name) { append(vnum, name); }
 
     int16_t pick(int16_t current, bool offer_none, const char* caption = nullptr) {
-        return pick_record(head_, &named_record::name, current, offer_none, {4, 12}, caption, 8);
+        return pick_record(head_, &named_record::name, current, offer_none, mob_colours, caption,
+                           8);
     }
 
     named_record* head_ = nullptr;
@@ -136,6 +139,18 @@ TEST_F(record_pickers, references_show_number_and_name) {
         EXPECT_EQ(screen_text(3, 10, 40), expected);
         EXPECT_EQ(screen_attrs(3, 10, 40), std::string(31, 'f'));
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(record_pickers, a_name_with_a_line_feed_is_one_line_and_the_line_chosen_is_its_record) {
+    append_named(3000, "two\nlines");
+    make_records({3001});
+    memory_console session;
+    queue_keys(session, "{Down 2}{Enter}");  // two lines only: the second stays chosen
+    EXPECT_EQ(pick(0, false), 3001);
 }
 
 }  // namespace

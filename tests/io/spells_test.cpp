@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/memory_console.h"
+#include "support/key_script.h"
 #include "support/parse_error_catcher.h"
 #include "support/screen_text.h"
 #include "support/temp_folder.h"
@@ -82,7 +83,7 @@ TEST_F(spells, at_most_269_spells_are_listed) {
     for (int i = 1; i <= 300; ++i)
         many += "S spell" + std::to_string(i) + "~ " + std::to_string(i) + "\n";
     folder.write_file("SPELLS.LST", many + "X\n");
-    for (int i = 0; i < 30; ++i) con.extended(scan_page_down);
+    queue_keys(con, "{PgDn 30}");
     con.key(key_enter);
     EXPECT_EQ(pick_spell(0, true), 269);
 }

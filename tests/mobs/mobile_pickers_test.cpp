@@ -3,20 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "mobs/mob_class.h"
-#include "platform/memory_console.h"
+#include "support/editor_fixture.h"
 #include "support/screen_text.h"
 #include "ui/owned_string.h"
 
 namespace {
 
-class mobile_pickers : public ::testing::Test {
+class mobile_pickers : public editor_test {
 protected:
     void SetUp() override {
         replace_string((new mob_class(int16_t{701}))->short_description, "the smith");
         replace_string((new mob_class(int16_t{700}))->short_description, "the keeper");
     }
-    void TearDown() override { clear_mob_list(); }
-    memory_console con;
 };
 
 TEST_F(mobile_pickers, list_the_short_descriptions_framed_in_red_with_the_caption) {

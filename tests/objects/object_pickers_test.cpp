@@ -3,20 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "objects/obj_class.h"
-#include "platform/memory_console.h"
+#include "support/editor_fixture.h"
 #include "support/screen_text.h"
 #include "ui/owned_string.h"
 
 namespace {
 
-class object_pickers : public ::testing::Test {
+class object_pickers : public editor_test {
 protected:
     void SetUp() override {
         replace_string((new obj_class(int16_t{902}))->short_description, "a key");
         replace_string((new obj_class(int16_t{901}))->short_description, "a lamp");
     }
-    void TearDown() override { clear_obj_list(); }
-    memory_console con;
 };
 
 TEST_F(object_pickers, list_the_short_descriptions_framed_in_grey_and_give_the_chosen_vnum) {

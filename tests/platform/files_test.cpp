@@ -24,7 +24,7 @@ protected:
     temp_folder folder;
 };
 
-TEST_F(files_test, NamesAreMatchedIgnoringCase) {
+TEST_F(files_test, names_are_matched_ignoring_case) {
     const struct {
         const char* asked;
         const char* resolved;
@@ -43,18 +43,18 @@ TEST_F(files_test, NamesAreMatchedIgnoringCase) {
     }
 }
 
-TEST_F(files_test, RemovingAFileFindsItIgnoringCase) {
+TEST_F(files_test, removing_a_file_finds_it_ignoring_case) {
     EXPECT_TRUE(remove_file("actions.lst"));
     EXPECT_FALSE(folder.has_file("ACTIONS.LST"));
     EXPECT_FALSE(remove_file("actions.lst"));
 }
 
-TEST_F(files_test, ListingTakesVisibleOrdinaryFilesOfTheExtensionInNameOrder) {
+TEST_F(files_test, listing_takes_visible_ordinary_files_of_the_extension_in_name_order) {
     EXPECT_EQ(list_files_with_extension(".are"),
               (std::vector<std::string>{"A.are", "a2.are", "b.ARE"}));
 }
 
-TEST_F(files_test, OpeningReadsTheFileIgnoringCaseAndMissingGivesNull) {
+TEST_F(files_test, opening_reads_the_file_ignoring_case_and_missing_gives_null) {
     std::unique_ptr<text_file> file = text_file::open("actions.lst");
     ASSERT_NE(file, nullptr);
     std::string read;
@@ -63,7 +63,7 @@ TEST_F(files_test, OpeningReadsTheFileIgnoringCaseAndMissingGivesNull) {
     EXPECT_EQ(text_file::open("missing.lst"), nullptr);
 }
 
-TEST(text_file_reading, CarriageReturnIsDroppedOnlyBeforeALineFeed) {
+TEST(text_file_reading, carriage_return_is_dropped_only_before_a_line_feed) {
     const struct {
         const char* name;
         std::string bytes;
@@ -86,7 +86,7 @@ TEST(text_file_reading, CarriageReturnIsDroppedOnlyBeforeALineFeed) {
     }
 }
 
-TEST(text_file_reading, OneByteCanBeGivenBack) {
+TEST(text_file_reading, one_byte_can_be_given_back) {
     text_file file("ab");
     EXPECT_EQ(file.get(), 'a');
     file.unget('a');

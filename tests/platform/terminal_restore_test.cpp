@@ -167,7 +167,7 @@ std::string tail_after_start(const child_run& run) {
     return start == std::string::npos ? std::string() : run.output.substr(start);
 }
 
-TEST(TerminalRestore, EachSignalRestoresThenEndsTheProcess) {
+TEST(terminal_restore, each_signal_restores_then_ends_the_process) {
     const int signals[] = {SIGTERM, SIGHUP, SIGINT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
     for (int s : signals) {
         SCOPED_TRACE(strsignal(s));
@@ -183,14 +183,14 @@ TEST(TerminalRestore, EachSignalRestoresThenEndsTheProcess) {
     }
 }
 
-TEST(TerminalRestore, HappensOnceWhenCalledAgainAndOnASignal) {
+TEST(terminal_restore, happens_once_when_called_again_and_on_a_signal) {
     child_run run = run_on_pty(100, 30, ending::restore_twice_then_term);
     ASSERT_TRUE(WIFSIGNALED(run.status)) << run.output;
     EXPECT_EQ(WTERMSIG(run.status), SIGTERM);
     EXPECT_EQ(count_of(tail_after_start(run), leave_alternate), 1u) << run.output;
 }
 
-TEST(TerminalRestore, OrderlyEndShowsTheScreenThenGivesTheTerminalBack) {
+TEST(terminal_restore, orderly_end_shows_the_screen_then_gives_the_terminal_back) {
     child_run run = run_on_pty(100, 30, ending::restore_then_exit);
     ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
     EXPECT_EQ(WEXITSTATUS(run.status), 0);
@@ -205,7 +205,7 @@ TEST(TerminalRestore, OrderlyEndShowsTheScreenThenGivesTheTerminalBack) {
     EXPECT_NE(run.modes_after.c_lflag & ECHO, 0u);
 }
 
-TEST(TerminalRestore, SmallTerminalShowsANoticeInsteadOfTheScreen) {
+TEST(terminal_restore, small_terminal_shows_a_notice_instead_of_the_screen) {
     child_run run = run_on_pty(60, 20, ending::restore_then_exit);
     ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
     std::string tail = tail_after_start(run);
@@ -213,7 +213,7 @@ TEST(TerminalRestore, SmallTerminalShowsANoticeInsteadOfTheScreen) {
     EXPECT_EQ(tail.find("\u2554"), std::string::npos) << tail;
 }
 
-TEST(TerminalKeys, TypedBytesArriveAsConsoleKeys) {
+TEST(terminal_keys, typed_bytes_arrive_as_console_keys) {
     struct typed_case {
         std::string bytes;
         int key_count;

@@ -2,21 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/memory_console.h"
 #include "rooms/room_class.h"
+#include "support/editor_fixture.h"
 #include "support/screen_text.h"
 #include "ui/owned_string.h"
 
 namespace {
 
-class room_pickers : public ::testing::Test {
+class room_pickers : public editor_test {
 protected:
     void SetUp() override {
         replace_string((new room_class(int16_t{3001}))->title, "The gate");
         replace_string((new room_class(int16_t{3000}))->title, "The yard");
     }
-    void TearDown() override { clear_room_list(); }
-    memory_console con;
 };
 
 TEST_F(room_pickers, list_the_titles_framed_in_green_and_give_the_chosen_vnum) {

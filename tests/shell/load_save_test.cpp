@@ -29,14 +29,14 @@ void load_save_exit() {
     EXPECT_TRUE(con.script_done());
 }
 
-class LoadAndSave : public ::testing::Test {
+class load_and_save : public ::testing::Test {
 protected:
     void SetUp() override { folder.add_shipped_list_files(); }
     temp_folder folder;
     parse_error_catcher catcher;  // a malformed file fails the test instead of ending it
 };
 
-TEST_F(LoadAndSave, SampleAreaLoadsBacksUpAndSavesInItsOwnFormat) {
+TEST_F(load_and_save, sample_area_loads_backs_up_and_saves_in_its_own_format) {
     folder.add_source_file("data/KEEP.ARE");
     const std::string original = folder.read_file("KEEP.ARE");
     const std::string with_helps_reversed = read_source_file("tests/shell/fixtures/KEEP.saved.ARE");
@@ -60,10 +60,10 @@ std::string small_area(const char* name, int vnum) {
            "#TRIGGERS\nS\n\n#$\n\n";
 }
 
-class SaveFirst : public LoadAndSave {
+class save_first : public load_and_save {
 protected:
     void SetUp() override {
-        LoadAndSave::SetUp();
+        load_and_save::SetUp();
         folder.write_file("ALPHA.ARE", small_area("Alpha", 100));
         folder.write_file("BETA.ARE", small_area("Beta", 200));
     }
@@ -82,20 +82,20 @@ protected:
     }
 };
 
-TEST_F(SaveFirst, YesWritesTheCurrentAreaToItsOwnFileBeforeLoading) {
+TEST_F(save_first, yes_writes_the_current_area_to_its_own_file_before_loading) {
     load_both_then_save('y');
     EXPECT_EQ(folder.read_file("ALPHA.ARE"), small_area("Alpha", 100));
     EXPECT_EQ(folder.read_file("BETA.ARE"), small_area("Beta", 200));
     EXPECT_TRUE(folder.has_file("BETA.QBK"));
 }
 
-TEST_F(SaveFirst, NoDropsTheCurrentArea) {
+TEST_F(save_first, no_drops_the_current_area) {
     load_both_then_save('N');
     EXPECT_EQ(folder.read_file("ALPHA.ARE"), "changed on disk");
     EXPECT_EQ(folder.read_file("BETA.ARE"), small_area("Beta", 200));
 }
 
-TEST_F(SaveFirst, AnyOtherKeyKeepsTheCurrentAreaAndItsFileName) {
+TEST_F(save_first, any_other_key_keeps_the_current_area_and_its_file_name) {
     load_both_then_save(key_escape);
     EXPECT_EQ(folder.read_file("ALPHA.ARE"), small_area("Alpha", 100)) << "the save went to ALPHA";
     EXPECT_FALSE(folder.has_file("BETA.QBK"));
@@ -103,7 +103,7 @@ TEST_F(SaveFirst, AnyOtherKeyKeepsTheCurrentAreaAndItsFileName) {
 
 // Whether leaving asks about saving depends on what was done after the load, and the
 // answer decides whether the area goes back to its file.
-TEST_F(LoadAndSave, ExitQuestionAfterLoading) {
+TEST_F(load_and_save, exit_question_after_loading) {
     const std::string alpha = small_area("Alpha", 100);
     struct {
         const char* name;
@@ -138,7 +138,7 @@ TEST_F(LoadAndSave, ExitQuestionAfterLoading) {
 
 // With no area there is no file name to save to: the failure is shown and the program
 // stays; asked again, "N" ends it.
-TEST_F(LoadAndSave, ExitQuestionYesWithoutAreaShowsTheSaveFailureAndStays) {
+TEST_F(load_and_save, exit_question_yes_without_area_shows_the_save_failure_and_stays) {
     memory_console con;
     menu_script keys(con);
     keys.choose(edit_line);  // counts as a change even with no area
@@ -156,10 +156,10 @@ TEST_F(LoadAndSave, ExitQuestionYesWithoutAreaShowsTheSaveFailureAndStays) {
 
 // A save that fails on the way (here: the disk fills up) never loses the area: the
 // program stays with the area as it was and still counts it as changed.
-class FailedSave : public LoadAndSave {
+class failed_save : public load_and_save {
 protected:
     void SetUp() override {
-        LoadAndSave::SetUp();
+        load_and_save::SetUp();
         folder.write_file("ALPHA.ARE", small_area("Alpha", 100));
         folder.write_file("BETA.ARE", small_area("Beta", 200));
     }
@@ -190,7 +190,7 @@ protected:
     std::optional<file_size_limit> limit;
 };
 
-TEST_F(FailedSave, AtExitReturnsToTheMenuWithTheAreaKept) {
+TEST_F(failed_save, at_exit_returns_to_the_menu_with_the_area_kept) {
     memory_console con;
     menu_script keys(con);
     load_and_change(con, keys);
@@ -204,7 +204,7 @@ TEST_F(FailedSave, AtExitReturnsToTheMenuWithTheAreaKept) {
     EXPECT_EQ(folder.read_file("ALPHA.ARE"), small_area("Alpha", 100));
 }
 
-TEST_F(FailedSave, OfSaveAreaLeavesTheAreaMarkedAsChanged) {
+TEST_F(failed_save, of_save_area_leaves_the_area_marked_as_changed) {
     memory_console con;
     menu_script keys(con);
     load_and_change(con, keys);
@@ -217,7 +217,7 @@ TEST_F(FailedSave, OfSaveAreaLeavesTheAreaMarkedAsChanged) {
     EXPECT_EQ(folder.read_file("ALPHA.ARE"), "changed on disk");
 }
 
-TEST_F(FailedSave, BeforeALoadKeepsTheCurrentAreaAndLoadsNothing) {
+TEST_F(failed_save, before_a_load_keeps_the_current_area_and_loads_nothing) {
     memory_console con;
     menu_script keys(con);
     load_and_change(con, keys);
@@ -231,7 +231,7 @@ TEST_F(FailedSave, BeforeALoadKeepsTheCurrentAreaAndLoadsNothing) {
     EXPECT_FALSE(folder.has_file("BETA.QBK"));
 }
 
-TEST_F(LoadAndSave, EscOrCInTheFileListChangesNothing) {
+TEST_F(load_and_save, esc_or_c_in_the_file_list_changes_nothing) {
     folder.write_file("ALPHA.ARE", small_area("Alpha", 100));
     for (int key : {(int)key_escape, (int)'C', (int)'c'}) {
         SCOPED_TRACE(key);
@@ -246,7 +246,7 @@ TEST_F(LoadAndSave, EscOrCInTheFileListChangesNothing) {
     }
 }
 
-TEST_F(LoadAndSave, FileListHasTheAreaFilesInNameOrderWithItsCaption) {
+TEST_F(load_and_save, file_list_has_the_area_files_in_name_order_with_its_caption) {
     folder.write_file("beta.are", small_area("Beta", 200));
     folder.write_file("ALPHA.ARE", small_area("Alpha", 100));
     folder.write_file("notes.txt", "");
@@ -260,7 +260,7 @@ TEST_F(LoadAndSave, FileListHasTheAreaFilesInNameOrderWithItsCaption) {
     EXPECT_EQ(screen_text(21, 28, 51), "Choose Area File to Load") << screen_dump();
 }
 
-TEST_F(LoadAndSave, FileListIsNotCutByTheWorkBuffer) {
+TEST_F(load_and_save, file_list_is_not_cut_by_the_work_buffer) {
     constexpr int files = 2000;  // their names alone fill more than the 12,000-byte buffer
     for (int i = 0; i < files; ++i) {
         char name[16];
@@ -276,7 +276,7 @@ TEST_F(LoadAndSave, FileListIsNotCutByTheWorkBuffer) {
     EXPECT_TRUE(folder.has_file("A1999.QBK"));
 }
 
-TEST_F(LoadAndSave, MessagesWhenThereIsNothingToLoad) {
+TEST_F(load_and_save, messages_when_there_is_nothing_to_load) {
     struct {
         const char* name;
         int downs;  // to the line chosen, or -1: no choice
@@ -309,7 +309,7 @@ TEST_F(LoadAndSave, MessagesWhenThereIsNothingToLoad) {
 }
 
 // The line is the file's own, whether or not an area was loaded before.
-TEST_F(LoadAndSave, MalformedFileEndsWithItsMessageAndLine) {
+TEST_F(load_and_save, malformed_file_ends_with_its_message_and_line) {
     folder.write_file("ALPHA.ARE", small_area("Alpha", 100));
     folder.write_file("BAD.ARE", "\n#AREA { 1 50} Wren     Bad~  F 0\n\n#NOPE\n");
     for (bool loaded_before : {false, true}) {
@@ -331,7 +331,7 @@ TEST_F(LoadAndSave, MalformedFileEndsWithItsMessageAndLine) {
 }
 
 // The area number is the most frequent hundred of the vnums read.
-TEST_F(LoadAndSave, AreaNumberFromTheVnums) {
+TEST_F(load_and_save, area_number_from_the_vnums) {
     std::string mobiles;
     for (int v = 501; v <= 510; ++v)
         mobiles += "#" + std::to_string(v) +

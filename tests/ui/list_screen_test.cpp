@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/memory_console.h"
+#include "support/key_script.h"
 #include "support/screen_fill.h"
 #include "support/screen_text.h"
 
@@ -62,14 +63,11 @@ protected:
         for (const named& n : records) all.push_back(n.name);
         return all;
     }
-    void down(int times) {
-        for (int i = 0; i < times; ++i) con.extended(scan_down);
-    }
 };
 
 TEST_F(list_screen_engine, a_line_opens_its_record_and_the_highlight_stays_on_it) {
     add({"a", "b", "c"});
-    down(1);
+    queue_keys(con, "{Down}");
     con.key(key_enter);
     con.key(key_enter);  // the list comes back on the same line
     con.key(key_escape);
@@ -102,7 +100,7 @@ TEST_F(list_screen_engine, a_creation_that_makes_nothing_shows_the_list_again_on
     list_screen<named> s = screen();
     s.create = [] { return nullptr; };
     s.after_create = created_line::first;
-    down(2);
+    queue_keys(con, "{Down 2}");
     con.key('C');
     con.key(key_enter);
     con.key(key_escape);
@@ -113,7 +111,7 @@ TEST_F(list_screen_engine, a_creation_that_makes_nothing_shows_the_list_again_on
 TEST_F(list_screen_engine, deleting_the_last_line_moves_the_highlight_up) {
     add({"a", "b", "c"});
     results = {edit_delete};
-    down(2);
+    queue_keys(con, "{Down 2}");
     con.key(key_enter);  // c, deleted
     con.key(key_enter);
     con.key(key_escape);
@@ -137,7 +135,7 @@ TEST_F(list_screen_engine, the_highlight_stays_within_the_list_when_it_does_not_
     list_screen<named> s = screen();
     s.removal_moves_up = false;
     results = {edit_delete, edit_delete, edit_delete};
-    down(2);
+    queue_keys(con, "{Down 2}");
     con.key(key_enter);  // c
     con.key(key_enter);  // b, the new last line
     con.key(key_enter);  // a
@@ -160,7 +158,7 @@ TEST_F(list_screen_engine, a_line_feed_in_a_name_is_shown_as_a_blank_and_one_lin
     add({"one\ntwo", "three"});
     std::string first_row;
     con.then([&] { first_row = screen_text(8, 23, 35); });
-    down(1);
+    queue_keys(con, "{Down}");
     con.key(key_enter);
     con.key(key_escape);
     run_list_screen(screen());
