@@ -13,6 +13,8 @@ bool save_area(area_class& area);
 // files). The old file is replaced only once the new one is complete; a failure is shown in
 // the message window and leaves the old file untouched. True when the file was written.
 bool write_area_file(area_class& area, const char* file_name);
+// The same without the message window: null when the file was written, else the message.
+const char* write_area_file_quietly(area_class& area, const char* file_name);
 // Writes every block, header line first and "#$" last, to the open stream.
 void write_area_blocks(area_class& area, FILE* out);
 // The header line that follows "#AREA ": levels, author, name and flags. A high level

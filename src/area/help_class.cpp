@@ -6,7 +6,9 @@
 
 help_class* help_list = nullptr;
 
-help_class::help_class(int16_t level) : next(help_list), level(level) { help_list = this; }
+help_class::help_class(int16_t level) : next(nullptr), level(level) {
+    append_record(help_list, this);
+}
 
 help_class::~help_class() {
     free_string(keywords);

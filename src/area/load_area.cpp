@@ -46,10 +46,16 @@ void restore_file_name(area_class& area, const std::string& previous) {
 
 }  // namespace
 
-std::string backup_file_name(const char* file_name) {
+std::string with_extension(const char* file_name, const char* extension) {
     std::string name = text_or_empty(file_name);
-    return name.substr(0, name.find('.')) + ".QBK";
+    // Only the last extension goes: "keep.v2.are" and "keep.are" may be different areas.
+    size_t dot = name.rfind('.');
+    size_t slash = name.rfind('/');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) name.erase(dot);
+    return name + extension;
 }
+
+std::string backup_file_name(const char* file_name) { return with_extension(file_name, ".QBK"); }
 
 int load_area(area_class& area) {
     std::vector<std::string> names = list_files_with_extension(".are");

@@ -4,6 +4,7 @@
 
 #include "io/read_primitives.h"
 #include "platform/console.h"
+#include "platform/data_folder.h"
 #include "ui/prompts.h"
 
 namespace {
@@ -38,6 +39,15 @@ std::string shown_name(list_lookup result, const std::string& name) {
     return result == list_lookup::found ? name.substr(0, longest_name) : "(Unknown)";
 }
 
+// The working folder's copy wins, so that a game's own lists are used whenever they are
+// there; the shipped copy in the data folder fills in for a missing one.
+std::unique_ptr<text_file> open_list_file(const char* name) {
+    if (std::unique_ptr<text_file> here = text_file::open(name)) return here;
+    std::string shipped = data_folder();
+    if (shipped.empty()) return nullptr;
+    return text_file::open(shipped + "/" + name);
+}
+
 }  // namespace
 
 bool is_list_end(const std::string& entry_name, const text_file* f) {
@@ -45,7 +55,7 @@ bool is_list_end(const std::string& entry_name, const text_file* f) {
 }
 
 list_file_reader::list_file_reader(const char* name, entry_form form)
-    : file_(text_file::open(name)), form_(form) {}
+    : file_(open_list_file(name)), form_(form) {}
 
 bool list_file_reader::next_entry() {
     if (!file_ || ended_) return false;

@@ -28,6 +28,8 @@ class list_file_reader {
 public:
     enum entry_form { unmarked, marked };
 
+    // Opens the list file of the working folder, or, when it has none, the one of the data
+    // folder (both names matched ignoring case).
     explicit list_file_reader(const char* name, entry_form form = unmarked);
     list_file_reader(const list_file_reader&) = delete;
     list_file_reader& operator=(const list_file_reader&) = delete;

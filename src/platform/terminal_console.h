@@ -1,7 +1,7 @@
 // The terminal backend: shows the 80 x 25 screen through ncursesw and decodes the
 // terminal's keys into the console's key codes. Constructing it takes over the
 // terminal; the terminal is put back as it was on destruction, on terminal_restore(),
-// and on SIGTERM, SIGHUP, SIGINT and crashes.
+// and on every signal that ends the program, crashes included.
 #pragma once
 
 #include "platform/console.h"
@@ -18,6 +18,13 @@ public:
                  bool cursor_visible) override;
     void pause(int seconds) override;
 };
+
+// Lets the program end the run itself for SIGHUP, SIGTERM and SIGINT: the signal is only
+// recorded, and the next (or the waiting) key read or pause calls the handler in the
+// program's own flow. When the handler returns, the terminal is put back (unless the handler
+// did that already, to print something) and the run ends by the signal. A terminal that
+// goes away while keys are read counts as SIGHUP.
+void terminal_set_stop_handler(void (*handler)(int signal_number));
 
 // Puts the terminal back as it was before the program started; does nothing when no
 // terminal backend is active or it was already restored. Safe to call more than once.

@@ -51,18 +51,12 @@ TEST_F(area_file, loads_and_saves_each_fixture_as_its_golden_file_and_saves_agai
     }
 }
 
-TEST_F(area_file, a_saved_file_loads_and_saves_unchanged_but_for_its_help_order) {
+TEST_F(area_file, a_saved_file_loads_and_saves_unchanged) {
     for (const char* name : fixture_names) {
         SCOPED_TRACE(name);
         const std::string expected = fixture(std::string(name) + ".expected");
         load_area_text(area, expected);
-        std::string saved = save();
-        if (help_list) {
-            // Each load reverses the help entries, so a second load restores them.
-            load_area_text(area, saved);
-            saved = save();
-        }
-        EXPECT_EQ(saved, expected);
+        EXPECT_EQ(save(), expected);
     }
 }
 

@@ -1,15 +1,22 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "area/area_class.h"
 #include "area/area_writer.h"
 #include "platform/memory_console.h"
+#include "platform/terminal_exit_guard.h"
+#include "rooms/room_class.h"
 #include "support/file_size_limit.h"
 #include "support/screen_text.h"
 #include "support/temp_folder.h"
@@ -67,18 +74,22 @@ TEST_F(area_save, a_failed_save_is_shown_and_leaves_the_old_file_and_no_other_be
         const char* what;
         const char* file_name;  // null: the area has no file name
         rlim_t size_limit;      // 0: none
+        bool crlf;
         const char* message;
     } cases[] = {
-        {"no file name", nullptr, 0, " File Couldn't be Opened.  Not Saved."},
-        {"a folder that does not exist", "missing/KEEP.ARE", 0,
+        {"no file name", nullptr, 0, false, " File Couldn't be Opened.  Not Saved."},
+        {"a folder that does not exist", "missing/KEEP.ARE", 0, false,
          " File Couldn't be Opened.  Not Saved."},
-        {"the disk fills up while writing", "KEEP.ARE", 64,
+        {"the disk fills up while writing", "KEEP.ARE", 64, false,
+         " File Couldn't be Written.  Not Saved."},
+        {"the disk fills up while writing CR LF lines", "KEEP.ARE", 64, true,
          " File Couldn't be Written.  Not Saved."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         folder.write_file("KEEP.ARE", "old contents");
         replace_string(area.file_name, c.file_name);
+        area.crlf_line_ends = c.crlf;
         std::string shown;
         con.then([&] { shown = screen_text(11, 21, 59); });
         con.key(key_enter);
@@ -92,6 +103,46 @@ TEST_F(area_save, a_failed_save_is_shown_and_leaves_the_old_file_and_no_other_be
         EXPECT_EQ(folder.read_file("KEEP.ARE"), "old contents");
         EXPECT_EQ(folder_entries(folder), std::vector<std::string>{"KEEP.ARE"});
     }
+}
+
+// The size of the hidden file a save is writing, or -1 while there is none.
+long long unfinished_save_size(const temp_folder& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        if (entry.path().filename().string()[0] == '.') return (long long)entry.file_size();
+    return -1;
+}
+
+TEST_F(area_save, a_signal_during_a_save_leaves_the_old_file_and_no_hidden_one) {
+    folder.write_file("BIG.ARE", "old contents");
+    // Large enough that the save is still running when the parent sees its first bytes.
+    const std::string description(2000, 'd');
+    for (int vnum = 1; vnum <= 25000; ++vnum)
+        replace_string((new room_class((int16_t)vnum))->description, description.c_str());
+    pid_t child = fork();
+    if (child == 0) {
+        alarm(60);  // a guard against a hang
+        int no_input = open("/dev/null", O_RDONLY);
+        dup2(no_input, STDIN_FILENO);
+        termios modes{};
+        exit_guard_install(modes);
+        write_area_file(area, "BIG.ARE");
+        _exit(0);
+    }
+    int status = 0;
+    bool signalled = false;
+    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (waitpid(child, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < give_up) {
+        if (!signalled && unfinished_save_size(folder) > 0) {
+            kill(child, SIGTERM);
+            signalled = true;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ASSERT_TRUE(signalled) << "the save never showed its hidden file";
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the save ended before the signal came: " << status;
+    EXPECT_EQ(WTERMSIG(status), SIGTERM);
+    EXPECT_EQ(folder.read_file("BIG.ARE"), "old contents");
+    EXPECT_EQ(folder_entries(folder), std::vector<std::string>{"BIG.ARE"});
 }
 
 }  // namespace

@@ -63,17 +63,36 @@ TEST_F(files_test, opening_reads_the_file_ignoring_case_and_missing_gives_null) 
     EXPECT_EQ(text_file::open("missing.lst"), nullptr);
 }
 
+// Anything else in a file's place is refused at once: a FIFO would block the open or the
+// reading, a device such as /dev/zero never ends, a folder holds no text.
+TEST_F(files_test, only_regular_files_are_opened) {
+    ASSERT_EQ(::mkfifo("PIPE.LST", 0600), 0);
+    ASSERT_EQ(::symlink("/dev/zero", "ZERO.ARE"), 0);
+    ASSERT_EQ(::symlink("/dev/null", "NULL.ARE"), 0);
+    ASSERT_EQ(::symlink("b.ARE", "LINK.ARE"), 0);
+    const struct {
+        const char* name;
+        bool opened;
+    } cases[] = {
+        {"pipe.lst", false}, {"folder.are", false}, {"ZERO.ARE", false},
+        {"NULL.ARE", false}, {"LINK.ARE", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<text_file> file(text_file::open(c.name));
+        EXPECT_EQ(file != nullptr, c.opened);
+    }
+}
+
 TEST(text_file_reading, carriage_return_is_dropped_only_before_a_line_feed) {
     const struct {
         const char* name;
         std::string bytes;
         std::string read;
     } cases[] = {
-        {"CR LF", "a\r\nb", "a\nb"},
-        {"lone CR", "a\rb", "a\rb"},
-        {"CR CR LF", "\r\r\n", "\r\n"},
-        {"CR at the end", "x\r", "x\r"},
-        {"bytes above 127", "\xff\x80", "\xff\x80"},
+        {"CR LF", "a\r\nb", "a\nb"},      {"lone CR", "a\rb", "a\rb"},
+        {"CR CR LF", "a\r\r\nb", "a\nb"}, {"CRs not ending a line", "\r\r\rb\r\n", "\r\r\rb\n"},
+        {"CR at the end", "x\r", "x\r"},  {"bytes above 127", "\xff\x80", "\xff\x80"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -25,13 +26,19 @@ const std::string enter_alternate = "\x1b[?1049h";
 const std::string leave_alternate = "\x1b[?1049l";
 const std::string show_cursor = "\x1b[?25h";
 
-enum class ending { restore_then_exit, restore_twice_then_term, raise_signal, read_keys };
+enum class ending {
+    restore_then_exit,
+    restore_twice_then_term,
+    raise_signal,
+    read_keys,
+    stopped_while_reading,  // a stop handler is set; the parent signals the waiting read
+};
 
 struct child_run {
     int status = 0;
     std::string output;
     termios modes_after{};
-    std::string keys_read;  // read_keys: the keys the child read, as "13 0 80 "
+    std::string keys_read;  // read_keys: the keys the child read, as "13 0 80 "; or "stop N"
 };
 
 struct child_plan {
@@ -49,9 +56,19 @@ size_t count_of(const std::string& text, const std::string& part) {
     return count;
 }
 
+int stop_report_fd = -1;
+
+void report_stop(int signal_number) {
+    std::string report = "stop " + std::to_string(signal_number);
+    if (write(stop_report_fd, report.data(), report.size()) != (ssize_t)report.size()) _exit(94);
+}
+
 [[noreturn]] void run_child(const char* slave_name, const child_plan& plan, int report_fd) {
     // A guard against a hang: a child still alive after this is killed and the test fails.
     alarm(20);
+    // The crash signals would leave core files behind.
+    rlimit no_core{0, 0};
+    setrlimit(RLIMIT_CORE, &no_core);
     setsid();
     int slave = open(slave_name, O_RDWR);
     if (slave < 0) _exit(90);
@@ -84,7 +101,9 @@ size_t count_of(const std::string& text, const std::string& part) {
                 break;
             case ending::raise_signal:
                 raise(plan.signal_number);
-                break;
+                // Only a signal the program survives gets here.
+                terminal_restore();
+                _exit(0);
             case ending::read_keys: {
                 // The parent types only after this, so no byte meets the tty's start-up modes.
                 if (write(report_fd, "R", 1) != 1) _exit(92);
@@ -95,9 +114,15 @@ size_t count_of(const std::string& text, const std::string& part) {
                 terminal_restore();
                 _exit(0);
             }
+            case ending::stopped_while_reading:
+                stop_report_fd = report_fd;
+                terminal_set_stop_handler(report_stop);
+                if (write(report_fd, "R", 1) != 1) _exit(92);
+                console_read_key();
+                _exit(95);  // the key read must not return: no key is typed
         }
     }
-    _exit(91);  // the signal should have ended the process
+    _exit(91);
 }
 
 child_run run_on_pty(const child_plan& plan) {
@@ -131,8 +156,10 @@ child_run run_on_pty(const child_plan& plan) {
                 report_open = false;
             } else if (bytes[0] == 'R' && run.keys_read.empty()) {
                 run.keys_read.append(bytes + 1, count - 1);
-                if (write(master, plan.typed.data(), plan.typed.size()) !=
-                    (ssize_t)plan.typed.size())
+                if (plan.how == ending::stopped_while_reading)
+                    kill(child, plan.signal_number);
+                else if (write(master, plan.typed.data(), plan.typed.size()) !=
+                         (ssize_t)plan.typed.size())
                     ADD_FAILURE() << "could not type into the pty";
             } else {
                 run.keys_read.append(bytes, count);
@@ -167,20 +194,38 @@ std::string tail_after_start(const child_run& run) {
     return start == std::string::npos ? std::string() : run.output.substr(start);
 }
 
-TEST(terminal_restore, each_signal_restores_then_ends_the_process) {
-    const int signals[] = {SIGTERM, SIGHUP, SIGINT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
-    for (int s : signals) {
+// Every signal whose default action ends the process; SIGKILL and SIGSTOP cannot be caught.
+const int fatal_signals[] = {
+    SIGTERM,   SIGHUP,  SIGINT,    SIGQUIT, SIGSEGV, SIGABRT,  SIGBUS,   SIGFPE,
+    SIGILL,    SIGTRAP, SIGSYS,    SIGUSR1, SIGUSR2, SIGALRM,  SIGPIPE,  SIGXCPU,
+    SIGVTALRM, SIGPROF, SIGSTKFLT, SIGIO,   SIGPWR,  SIGRTMIN, SIGRTMAX,
+};
+
+void expect_restored_once(const child_run& run) {
+    std::string tail = tail_after_start(run);
+    ASSERT_FALSE(tail.empty()) << "never entered the alternate screen:\n" << run.output;
+    EXPECT_EQ(count_of(tail, leave_alternate), 1u) << tail;
+    EXPECT_NE(tail.rfind(show_cursor), std::string::npos) << tail;
+    EXPECT_NE(run.modes_after.c_lflag & ECHO, 0u) << "echo not switched back on";
+    EXPECT_NE(run.modes_after.c_lflag & ICANON, 0u) << "line mode not switched back on";
+}
+
+TEST(terminal_restore, each_fatal_signal_restores_then_ends_the_process) {
+    for (int s : fatal_signals) {
         SCOPED_TRACE(strsignal(s));
         child_run run = run_on_pty(100, 30, ending::raise_signal, s);
         ASSERT_TRUE(WIFSIGNALED(run.status)) << "status " << run.status << "\n" << run.output;
         EXPECT_EQ(WTERMSIG(run.status), s);
-        std::string tail = tail_after_start(run);
-        ASSERT_FALSE(tail.empty()) << "never entered the alternate screen:\n" << run.output;
-        EXPECT_EQ(count_of(tail, leave_alternate), 1u) << tail;
-        EXPECT_NE(tail.rfind(show_cursor), std::string::npos) << tail;
-        EXPECT_NE(run.modes_after.c_lflag & ECHO, 0u) << "echo not switched back on";
-        EXPECT_NE(run.modes_after.c_lflag & ICANON, 0u) << "line mode not switched back on";
+        expect_restored_once(run);
     }
+}
+
+// A file-size limit must make the write fail (the save reports it), not end the run.
+TEST(terminal_restore, file_size_signal_is_ignored) {
+    child_run run = run_on_pty(100, 30, ending::raise_signal, SIGXFSZ);
+    ASSERT_TRUE(WIFEXITED(run.status)) << "status " << run.status << "\n" << run.output;
+    EXPECT_EQ(WEXITSTATUS(run.status), 0);
+    expect_restored_once(run);
 }
 
 TEST(terminal_restore, happens_once_when_called_again_and_on_a_signal) {
@@ -211,6 +256,23 @@ TEST(terminal_restore, small_terminal_shows_a_notice_instead_of_the_screen) {
     std::string tail = tail_after_start(run);
     EXPECT_NE(tail.find("needs at least 80 x 25"), std::string::npos) << tail;
     EXPECT_EQ(tail.find("\u2554"), std::string::npos) << tail;
+}
+
+// With a stop handler, a stop signal is only recorded: the waiting key read wakes, the
+// handler runs in the program's flow, then the terminal is restored once and the signal
+// ends the process.
+TEST(terminal_restore, a_stop_signal_wakes_the_key_read_runs_the_handler_then_ends_by_it) {
+    for (int s : {SIGHUP, SIGTERM, SIGINT}) {
+        SCOPED_TRACE(strsignal(s));
+        child_plan plan;
+        plan.how = ending::stopped_while_reading;
+        plan.signal_number = s;
+        child_run run = run_on_pty(plan);
+        ASSERT_TRUE(WIFSIGNALED(run.status)) << "status " << run.status << "\n" << run.output;
+        EXPECT_EQ(WTERMSIG(run.status), s);
+        EXPECT_EQ(run.keys_read, "stop " + std::to_string(s));
+        expect_restored_once(run);
+    }
 }
 
 TEST(terminal_keys, typed_bytes_arrive_as_console_keys) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -36,21 +38,6 @@ protected:
     parse_error_catcher catcher;  // a malformed file fails the test instead of ending it
 };
 
-TEST_F(load_and_save, sample_area_loads_backs_up_and_saves_in_its_own_format) {
-    folder.add_source_file("data/KEEP.ARE");
-    const std::string original = folder.read_file("KEEP.ARE");
-    const std::string with_helps_reversed = read_source_file("tests/shell/fixtures/KEEP.saved.ARE");
-    ASSERT_FALSE(with_helps_reversed.empty());
-
-    load_save_exit();
-    EXPECT_EQ(folder.read_file("KEEP.QBK"), with_helps_reversed);
-    EXPECT_EQ(folder.read_file("KEEP.ARE"), with_helps_reversed);
-
-    // Loading reverses the help entries, so a second round restores the shipped file.
-    load_save_exit();
-    EXPECT_EQ(folder.read_file("KEEP.ARE"), original);
-}
-
 // A small area: one room, so that its number comes from the vnum's hundred.
 std::string small_area(const char* name, int vnum) {
     return "\n#AREA { 1 50} Wren     " + std::string(name) +
@@ -58,6 +45,63 @@ std::string small_area(const char* name, int vnum) {
            "\nA Room~\nYou see an empty room.\n~\n" + std::to_string(vnum / 100) +
            " 0 1\nS\n#0\n\n\n#RESETS\nS\n\n\n#SHOPS\n0\n\n\n#SPECIALS\nS\n\n#RSPECS\nS\n\n"
            "#TRIGGERS\nS\n\n#$\n\n";
+}
+
+std::string with_crlf(const std::string& text) {
+    std::string converted;
+    for (char c : text) {
+        if (c == '\n') converted += '\r';
+        converted += c;
+    }
+    return converted;
+}
+
+// A file in the form the editor writes, loaded and saved without an edit, comes back byte
+// for byte, and so does its backup: the help entries keep their order (the game takes the
+// first that matches) and CR LF line ends stay CR LF.
+TEST_F(load_and_save, loaded_and_saved_without_edits_the_file_keeps_its_bytes) {
+    folder.add_source_file("data/KEEP.ARE");
+    const std::string sample = folder.read_file("KEEP.ARE");
+    ASSERT_NE(sample.find("#HELPS"), std::string::npos);
+    std::string helps = small_area("Helps", 300);
+    helps.insert(helps.find("\n\n\n#MOBILES"),
+                 "\n\n\n#HELPS\n0 MAP~\nThe map.\n~\n5 MAP STATUE~\nThe statue.\n~\n"
+                 "-1 MAP~\nNever found: the first MAP wins.\n~\n0 $~");
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"the sample area", sample},
+        {"a CR LF copy of it", with_crlf(sample)},
+        {"several help entries", helps},
+        {"several help entries, CR LF", with_crlf(helps)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.write_file("KEEP.ARE", c.bytes);
+        load_save_exit();
+        EXPECT_EQ(folder.read_file("KEEP.ARE"), c.bytes);
+        EXPECT_EQ(folder.read_file("KEEP.QBK"), c.bytes);
+    }
+}
+
+// The backup's name replaces only the last extension, so it never takes the name of
+// another area's backup.
+TEST_F(load_and_save, backup_replaces_only_the_last_extension) {
+    const std::string area = small_area("Keep two", 100);
+    folder.write_file("keep.v2.are", area);
+    folder.write_file("KEEP.QBK", "the backup of KEEP.ARE");
+    load_save_exit();
+    EXPECT_EQ(folder.read_file("keep.v2.QBK"), area);
+    EXPECT_EQ(folder.read_file("KEEP.QBK"), "the backup of KEEP.ARE");
+    const struct {
+        const char* file_name;
+        const char* backup;
+    } cases[] = {{"KEEP.ARE", "KEEP.QBK"},
+                 {"keep.v2.are", "keep.v2.QBK"},
+                 {"KEEP", "KEEP.QBK"},
+                 {"old.d/KEEP", "old.d/KEEP.QBK"}};
+    for (const auto& c : cases) EXPECT_EQ(backup_file_name(c.file_name), c.backup) << c.file_name;
 }
 
 class save_first : public load_and_save {
@@ -276,17 +320,34 @@ TEST_F(load_and_save, file_list_is_not_cut_by_the_work_buffer) {
     EXPECT_TRUE(folder.has_file("A1999.QBK"));
 }
 
+// What takes the chosen file's place between the listing and the opening.
+enum class replaced_by { nothing, no_file, fifo, folder };
+
+void replace_file(const std::string& name, replaced_by what) {
+    if (what == replaced_by::nothing) return;
+    std::remove(name.c_str());
+    if (what == replaced_by::fifo) {
+        ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
+    }
+    if (what == replaced_by::folder) {
+        ASSERT_EQ(::mkdir(name.c_str(), 0700), 0);
+    }
+}
+
 TEST_F(load_and_save, messages_when_there_is_nothing_to_load) {
     struct {
         const char* name;
         int downs;  // to the line chosen, or -1: no choice
-        bool remove_before_enter;
+        replaced_by before_enter;
         const char* message;
     } cases[] = {
-        {nullptr, -1, false, "No Area(.are) File in Current Directory"},
-        {"GONE.ARE", 0, true, "        Couldn't open File."},
+        {nullptr, -1, replaced_by::nothing, "No Area(.are) File in Current Directory"},
+        {"GONE.ARE", 0, replaced_by::no_file, "        Couldn't open File."},
+        // Neither may block or be read.
+        {"PIPE.ARE", 0, replaced_by::fifo, "        Couldn't open File."},
+        {"FOLDER.ARE", 0, replaced_by::folder, "        Couldn't open File."},
         // A name holding a line break shows as two lines; its second line is no file.
-        {"TWO\nLINES.ARE", 1, false, "        Couldn't open File."},
+        {"TWO\nLINES.ARE", 1, replaced_by::nothing, "        Couldn't open File."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -296,15 +357,15 @@ TEST_F(load_and_save, messages_when_there_is_nothing_to_load) {
         keys.choose(load_line);
         if (c.downs >= 0) {
             for (int i = 0; i < c.downs; ++i) con.extended(scan_down);
-            if (c.remove_before_enter) {
-                std::string name = c.name;
-                con.then([name] { std::remove(name.c_str()); });
-            }
+            std::string name = c.name;
+            replaced_by what = c.before_enter;
+            con.then([name, what] { replace_file(name, what); });
             con.key(key_enter);
         }
         EXPECT_TRUE(con.run_until_keys_run_out([] { run_program(); }));
         EXPECT_EQ(screen_text(11, 21, 20 + (int)std::string(c.message).size()), c.message)
             << screen_dump();
+        if (c.name) std::filesystem::remove_all(c.name);
     }
 }
 

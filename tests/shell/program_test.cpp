@@ -1,6 +1,10 @@
 #include "shell/program.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
 
 #include "area/area_class.h"
 #include "io/read_state.h"
@@ -151,17 +155,31 @@ TEST_F(main_menu, credits_stay_until_a_key_then_the_menu_returns) {
     EXPECT_EQ(highlighted_line(), 5) << screen_dump();
 }
 
-TEST_F(main_menu, missing_list_file_is_reported_and_the_menu_still_comes) {
-    std::remove("RSPECS.LST");
-    std::string transcript;
-    stdout_set_recorder(&transcript);
-    run_until_waiting(con);
-    stdout_set_recorder(nullptr);
-    EXPECT_NE(transcript.find("Checking file: RSPECS.LST\n Could not open file.\n"),
-              std::string::npos)
-        << transcript;
-    EXPECT_EQ(con.paused_seconds(), 2);
-    EXPECT_EQ(highlighted_line(), 0) << screen_dump();
+// A FIFO in a list file's place must not hang the start-up, nor a folder be read.
+TEST_F(main_menu, list_file_that_cannot_be_read_is_reported_and_the_menu_still_comes) {
+    const struct {
+        const char* what;
+        int (*replace)(const char* name);
+    } cases[] = {
+        {"missing", [](const char*) { return 0; }},
+        {"a FIFO", [](const char* name) { return ::mkfifo(name, 0600); }},
+        {"a folder", [](const char* name) { return ::mkdir(name, 0700); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all("RSPECS.LST");
+        ASSERT_EQ(c.replace("RSPECS.LST"), 0);
+        memory_console menu_con;
+        std::string transcript;
+        stdout_set_recorder(&transcript);
+        run_until_waiting(menu_con);
+        stdout_set_recorder(nullptr);
+        EXPECT_NE(transcript.find("Checking file: RSPECS.LST\n Could not open file.\n"),
+                  std::string::npos)
+            << transcript;
+        EXPECT_EQ(menu_con.paused_seconds(), 2);
+        EXPECT_EQ(highlighted_line(), 0) << screen_dump();
+    }
 }
 
 }  // namespace
