@@ -133,7 +133,11 @@ void write_area_header(area_class& area, FILE* out) {
         if (area.high_level < 10) std::fputs(" ", out);
         std::fputs("}", out);
     }
-    std::fprintf(out, " %-8s ", text_or_empty(area.author));
+    // The author is read back as the first word: eight blanks in front of a name would
+    // make the name's first word the author. Stock areas name an unknown author "Anon".
+    const char* author = text_or_empty(area.author);
+    if (!*author && area.name && *area.name) author = "Anon";
+    std::fprintf(out, " %-8s ", author);
     std::fprintf(out, "%s~  F %i\n", text_or_empty(area.name), area.area_flags);
 }
 

@@ -1,6 +1,8 @@
 #include "shell/program.h"
 
 #include "area/area_class.h"
+#include "area/area_creation.h"
+#include "area/area_menu.h"
 #include "area/area_writer.h"
 #include "area/credits.h"
 #include "area/load_area.h"
@@ -77,14 +79,14 @@ int run_program() {
         remembered_choice = choice;
         switch (choice) {
             case choice_create:
-                // Creating an area comes with the area header form.
+                create_area(area);
                 if (area_present(area)) area_changed = true;
                 break;
             case choice_load:
                 load_area(area);
                 break;
             case choice_edit:
-                // The area editing menu comes with the record editors.
+                edit_area(area);
                 area_changed = true;
                 break;
             case choice_save:
