@@ -10,6 +10,7 @@
 #include "platform/console.h"
 #include "resets/reset_class.h"
 #include "resets/reset_editors.h"
+#include "rooms/exit_editor.h"
 #include "rooms/room_class.h"
 #include "rooms/room_editor.h"
 #include "ui/prompts.h"
@@ -87,5 +88,17 @@ void walk_redit(area_class& area, room_class* current) {
         open_full_screen(area, current, [current] { edit_room(*current); });
         return;
     }
-    stdout_write("Redit argument(if any) must be a direction.\n");
+    const int direction = direction_from_word(text_buffer);
+    if (direction < 0) {
+        stdout_write("Redit argument(if any) must be a direction.\n");
+        return;
+    }
+    // The exit form opens as a window over the walk-through's text, which it puts back.
+    console_show_cursor(false);
+    const int column = console_column(), row = console_row();
+    edit_exit(*current, direction);
+    console_goto(column, row);
+    console_show_cursor(true);
+    empty_argument();
+    walk_look(area, current);
 }

@@ -58,3 +58,36 @@ TEST_F(editing_test, a_loaded_reset_stays_and_the_room_is_shown_again_from_row_2
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(editing_test, redit_with_a_direction_opens_the_exit_form_over_the_text_and_puts_it_back) {
+    std::vector<std::string> after;
+    bool window_shown = false;
+    auto rows = [] {
+        std::vector<std::string> all;
+        for (int row = 1; row <= screen_height; ++row) all.push_back(screen_text(row));
+        return all;
+    };
+    queue_keys(con, "redit north{Enter}");
+    con.then([&] { window_shown = console_cell(16, 8).ch == 201; });
+    queue_keys(con, "{Esc}");
+    con.then([&] { after = rows(); });
+    queue_keys(con, "quit{Enter}");
+    run_walk_through();
+
+    EXPECT_TRUE(window_shown);
+    // No cell of the window is left, and the room display starts where the cursor was put
+    // back: the line after the command (the display may scroll the text up, so the rows
+    // are found by their text).
+    for (const std::string& row : after)
+        EXPECT_EQ(row.find_first_of("\xc9\xbb\xc8\xbc\xba\xcd"), std::string::npos) << row;
+    int command_row = 0;
+    for (int row = 1; row <= screen_height; ++row)
+        if (after[row - 1].find("> redit north") != std::string::npos) command_row = row;
+    ASSERT_GT(command_row, 0) << screen_dump();
+    ASSERT_LT(command_row, screen_height);
+    EXPECT_EQ(after[command_row].substr(0, 22), " [3000] The Gate Hall ") << screen_dump();
+}
+
+}  // namespace
