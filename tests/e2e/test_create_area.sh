@@ -71,6 +71,8 @@ wait_until test -s "$E2E_DIR/HALL.QBK" || fail "the area was not loaded"
 send_keys Down Enter  # Edit Current Area
 wait_for_text "Edit Mobiles" || fail "the editing menu did not appear"
 send_keys Down Enter C
+wait_for_text "Look Description:" || fail "the form of the new mobile did not open"
+send_keys Escape
 wait_for_text "#1201:" || fail "no mobile was created"
 e2e_tmux kill-server
 wait_until test -s "$E2E_DIR/HALL.SAV" || { echo "FAIL: no HALL.SAV after the terminal closed" >&2; exit 1; }
