@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "mobs/mob_class.h"
+#include "objects/obj_class.h"
 #include "platform/console.h"
 #include "resets/reset_class.h"
+#include "rooms/room_class.h"
 #include "support/key_script.h"
 #include "support/screen_text.h"
 #include "walk_fixture.h"
@@ -88,6 +91,48 @@ TEST_F(editing_test, redit_with_a_direction_opens_the_exit_form_over_the_text_an
     ASSERT_GT(command_row, 0) << screen_dump();
     ASSERT_LT(command_row, screen_height);
     EXPECT_EQ(after[command_row].substr(0, 22), " [3000] The Gate Hall ") << screen_dump();
+}
+
+}  // namespace
+
+namespace {
+
+template <class record>
+int count_of(const record* list) {
+    int n = 0;
+    for (; list; list = list->next) ++n;
+    return n;
+}
+
+TEST_F(editing_test, the_editors_copy_and_delete_keys_only_leave_them) {
+    const int mobiles = count_of(mob_list);
+    const int objects = count_of(obj_list);
+    std::string mobile_form, object_form, room_form;
+    queue_keys(con, "medit 1.guard{Enter}");
+    con.then([&] { mobile_form = screen_text(17, 1, 22); });
+    queue_keys(con, "!");
+    queue_keys(con, "medit guard{Enter}*");
+    queue_keys(con, "oedit bag{Enter}");
+    con.then([&] { object_form = screen_text(16, 41, 63); });
+    queue_keys(con, "*");
+    queue_keys(con, "redit{Enter}");
+    con.then([&] { room_form = screen_text(4, 1, 14); });
+    queue_keys(con, "!redit{Enter}*");
+    queue_keys(con, "quit{Enter}");
+    run_walk_through();
+
+    EXPECT_EQ(mobile_form, "0. Look Description:  ");
+    EXPECT_EQ(object_form, "0. Extra Descriptions  ");
+    EXPECT_EQ(room_form, "1. Room Title:");
+    EXPECT_EQ(count_of(mob_list), mobiles);
+    EXPECT_EQ(count_of(obj_list), objects);
+    EXPECT_NE(find_room(3000), nullptr);
+    // Each editor is followed by the room display.
+    size_t displays = 0;
+    for (size_t at = transcript.find(" [3000] The Gate Hall"); at != std::string::npos;
+         at = transcript.find(" [3000] The Gate Hall", at + 1))
+        ++displays;
+    EXPECT_EQ(displays, 6u);  // the first look and one after each of the five editors
 }
 
 }  // namespace
