@@ -433,6 +433,7 @@ wait_for_text "Special Function: Bless" || fail "medit opened the wrong mobile"
 escape_until_gone "Look Description:"
 wait_for_text "<1000hp 1000ma 1000mv >" || fail "no prompt after the editor"
 expect_text_at 1 2 " [3000] The Forge Yard <city>"
+expect_colour_at 2 2 7  # light grey, whatever colour the editor left
 
 walk "quit" "Walk-Through Mode"
 send_keys Up Enter              # Save Area, the line before Walk-Through Mode
