@@ -11,23 +11,12 @@
 namespace {
 
 const char* const one_spell = "spec_one_spell";
-// The numbers a spell name is looked for among.
-constexpr int16_t highest_spell_number = 499;
-
 bool is_one_spell(const char* function) {
     return function && std::strcmp(function, one_spell) == 0;
 }
 
-// The smallest number whose spell has the name, or 0 when none has.
-int16_t spell_number(const char* name) {
-    if (!name) return 0;
-    for (int16_t n = 1; n <= highest_spell_number; ++n)
-        if (lookup_spell_name(n) == name) return n;
-    return 0;
-}
-
 void choose_spell(mob_class& mob) {
-    const int16_t current = spell_number(mob.spell_name);
+    const int16_t current = lookup_spell_number(mob.spell_name);
     const int16_t chosen = pick_spell(current, true);
     // Esc, or a spell list that cannot be opened, gives back the current number: the
     // spell the mobile has is kept rather than looked up again as a number it may lack.
