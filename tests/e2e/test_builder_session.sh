@@ -380,8 +380,21 @@ expect_block "#SHOPS" "0" "#SHOPS
 expect_block "#SPECIALS" "S" "#SPECIALS
 M 3001 spec_one_spell  * the apprentice
 S"
-for line in 'Bless~' '100 13 3000 0' '0 2 8 7' 'door oak~' '1 3000 3001' '1 3000 3000' \
-    'oak door~' 'trough~' 'hammer~'; do
+expect_block "D0" "1 3000 3001" "D0
+A stout oak door is set in the smithy wall.
+~
+door oak~
+1 3000 3001"
+expect_block "D2" "oak door~" "D2
+A stout oak door leads back to the yard.
+~
+door oak~
+1 3000 3000
+O
+oak door~"
+expect_block "O" "Bless~" "O
+Bless~"  # the apprentice's spell, in the mobiles before any door name
+for line in '#AREA { 1 50} Tester   The Forge~  F 0' '100 13 3000 0' '0 2 8 7' 'trough~' 'hammer~'; do
     grep -qxF -- "$line" "$first_save" || fail "the saved area lacks the line \"$line\""
 done
 [ "$(grep -xF -A1 'A' "$first_save")" = "A
