@@ -358,7 +358,10 @@ cp "$area" "$first_save"
 # The lines that show the session did its work: doors, exits, values, the shop, the spell.
 expect_block() {
     local from=$1 to=$2 expected=$3 got
-    got=$(sed -n "/^$from\$/,/^$to\$/p" "$first_save")
+    # From the first line that is FROM to the next line that is TO.
+    got=$(awk -v from="$from" -v to="$to" \
+        'inside { print; if ($0 == to) exit } !inside && $0 == from { inside = 1; print }' \
+        "$first_save")
     [ "$got" = "$expected" ] || fail "the saved block from \"$from\" is
 $got
 instead of
