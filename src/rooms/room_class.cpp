@@ -56,8 +56,9 @@ void copy_room_from(room_class* target, const room_class* source) {
     if (source->rspec) replace_string(target->rspec, source->rspec);
     target->flags = source->flags;
     target->sector_type = source->sector_type;
+    list_end<extra_description> copies_end(target->extra_descriptions);
     for (const extra_description* from = source->extra_descriptions; from; from = from->next) {
-        extra_description* to = append_extra_description(target->extra_descriptions);
+        extra_description* to = copies_end.append(new extra_description);
         to->keywords = copy_string(from->keywords);
         to->description = copy_string(from->description);
     }
@@ -95,6 +96,7 @@ void read_exit(room_exit& exit, text_file* f) {
 // The letter section of a room: exits, door names and extra descriptions up to "S".
 void read_room_letters(room_class* room, text_file* f) {
     room_exit* last_door = nullptr;
+    list_end<extra_description> extra_descriptions_end(room->extra_descriptions);
     for (int letter = read_char(f); letter != 'S'; letter = read_char(f)) {
         if (letter == 'D') {
             int16_t direction = read_integer(f);
@@ -103,7 +105,7 @@ void read_room_letters(room_class* room, text_file* f) {
             last_door = &room->exits[direction];
             read_exit(*last_door, f);
         } else if (letter == 'E') {
-            read_extra_description(room->extra_descriptions, f);
+            read_extra_description(extra_descriptions_end, f);
         } else if (letter == 'O') {
             // A door name before any exit of its room names nothing.
             if (last_door)
