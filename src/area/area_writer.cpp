@@ -8,6 +8,7 @@
 
 #include "area/area_class.h"
 #include "area/help_class.h"
+#include "io/write_primitives.h"
 #include "mobs/mob_class.h"
 #include "objects/obj_class.h"
 #include "platform/files.h"
@@ -106,8 +107,14 @@ void write_area_header(area_class& area, FILE* out) {
         if (area.high_level < 10) std::fputs(" ", out);
         std::fputs("}", out);
     }
-    std::fprintf(out, " %-8s ", text_or_empty(area.author));
-    std::fprintf(out, "%s~  F %i\n", text_or_empty(area.name), area.area_flags);
+    // The author is padded to 8 characters; a longer one is written whole.
+    std::fputc(' ', out);
+    write_text(out, area.author);
+    for (size_t length = owned_bytes(area.author).size(); length < 8; ++length)
+        std::fputc(' ', out);
+    std::fputc(' ', out);
+    write_text(out, area.name);
+    std::fprintf(out, "~  F %i\n", area.area_flags);
 }
 
 bool write_area_file(area_class& area, const char* file_name) {

@@ -2,6 +2,7 @@
 
 #include "area/record_list.h"
 #include "io/read_primitives.h"
+#include "io/write_primitives.h"
 #include "ui/owned_string.h"
 
 extra_description::~extra_description() {
@@ -20,8 +21,9 @@ void read_extra_description(list_end<extra_description>& list, text_file* f) {
 }
 
 void write_extra_description(const extra_description& entry, FILE* out) {
-    std::fprintf(out, "E\n%s~\n%s\n~\n", text_or_empty(entry.keywords),
-                 text_or_empty(entry.description));
+    std::fputs("E\n", out);
+    write_line_string(out, entry.keywords);
+    write_text_string(out, entry.description);
 }
 
 void free_extra_descriptions(extra_description*& list) { destroy_list(list); }

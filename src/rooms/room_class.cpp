@@ -3,6 +3,7 @@
 #include "area/record_list.h"
 #include "io/read_primitives.h"
 #include "io/vnum_entries.h"
+#include "io/write_primitives.h"
 #include "ui/owned_string.h"
 
 room_class* room_list = nullptr;
@@ -67,16 +68,21 @@ void copy_room_from(room_class* target, const room_class* source) {
 void clear_room_list() { destroy_list(room_list); }
 
 void room_class::write_room(FILE* f) const {
-    std::fprintf(f, "#%i\n%s~\n%s\n~\n%i %lu %i\n", vnum, text_or_empty(title),
-                 text_or_empty(description), vnum / 100, static_cast<unsigned long>(flags),
-                 sector_type);
+    std::fprintf(f, "#%i\n", vnum);
+    write_line_string(f, title);
+    write_text_string(f, description);
+    std::fprintf(f, "%i %lu %i\n", vnum / 100, static_cast<unsigned long>(flags), sector_type);
     for (int direction = 0; direction < direction_count; ++direction) {
         const room_exit& exit = exits[direction];
         if (!exit.is_present()) continue;
-        std::fprintf(f, "D%i\n%s\n~\n%s~\n%i %i %i\n", direction,
-                     text_or_empty(exit.direction_description), text_or_empty(exit.door_keywords),
-                     exit.door_type, exit.key, exit.to_room);
-        if (exit.door_name) std::fprintf(f, "O\n%s~\n", exit.door_name);
+        std::fprintf(f, "D%i\n", direction);
+        write_text_string(f, exit.direction_description);
+        write_line_string(f, exit.door_keywords);
+        std::fprintf(f, "%i %i %i\n", exit.door_type, exit.key, exit.to_room);
+        if (exit.door_name) {
+            std::fputs("O\n", f);
+            write_line_string(f, exit.door_name);
+        }
     }
     for (const extra_description* entry = extra_descriptions; entry; entry = entry->next)
         write_extra_description(*entry, f);

@@ -43,7 +43,7 @@ char* edit_text(char* text, int max_lines, const char* field_name) {
         if (line_feed) {
             *line_feed = '\0';
             char* cut = copy_string(result);
-            std::free(result);
+            free_string(result);
             result = cut;
         }
     }
@@ -60,8 +60,8 @@ edit_class::edit_class(char* given, int max_lines, const char* heading)
       row(first_text_row),
       saved_screen(new screen_cell[(bottom_row - first_title_row + 1) * screen_width]),
       text(text_or_empty(given)),
-      given_text(text) {
-    std::free(given);
+      given_text(owned_bytes(given)) {
+    free_string(given);
     draw_frame();
     row = row_of(cursor);
 }
