@@ -11,9 +11,9 @@
 namespace {
 
 // Puts the terminal back first, so that the message printed afterwards stays in the shell.
-void exit_with_message(const char* message, int line) {
+void exit_with_message(const char* message, int64_t line) {
     terminal_restore();
-    std::printf("%s\nLine #%i\n\n", message, line);
+    std::printf("%s\nLine #%lld\n\n", message, static_cast<long long>(line));
     std::fflush(stdout);
     std::exit(1);
 }
@@ -36,7 +36,7 @@ void parse_error(const char* message) {
         clear_screen();
         console_clear();
     }
-    stdout_printf("%s\nLine #%i\n\n", message, line_number);
+    stdout_printf("%s\nLine #%lld\n\n", message, static_cast<long long>(line_number));
     current_handler(message, line_number);
     std::abort();  // a handler must not return: the caller cannot go on reading
 }

@@ -1,10 +1,12 @@
 // The fatal error of a malformed area or list file.
 #pragma once
 
+#include <cstdint>
+
 // Receives the message and the line number once they are on the screen. The default
 // one restores the terminal, repeats the message on the process's own standard output
 // and ends the program with exit status 1; tests and the fuzzer install one that throws.
-using parse_error_handler = void (*)(const char* message, int line);
+using parse_error_handler = void (*)(const char* message, int64_t line);
 
 // Installs a handler (null restores the default one) and returns the one it replaces.
 parse_error_handler set_parse_error_handler(parse_error_handler handler);
