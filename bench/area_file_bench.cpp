@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -28,8 +29,8 @@ double since(std::chrono::steady_clock::time_point start) {
     return seconds(std::chrono::steady_clock::now() - start).count();
 }
 
-void fail(const char* message, int line) {
-    std::fprintf(stderr, "generated area rejected: %s at line %d\n", message, line);
+void fail(const char* message, int64_t line) {
+    std::fprintf(stderr, "generated area rejected: %s at line %lld\n", message, (long long)line);
     std::exit(2);
 }
 
