@@ -11,13 +11,10 @@
 #include <string>
 
 #include "area/area_class.h"
-#include "area/area_reader.h"
 #include "area/area_writer.h"
-#include "io/parse_error.h"
+#include "bench_reading.h"
 #include "platform/memory_console.h"
-#include "platform/text_file.h"
 #include "rooms/room_class.h"
-#include "ui/owned_string.h"
 #include "ui/text_buffer.h"
 #include "walk/walk_building.h"
 
@@ -27,28 +24,14 @@ constexpr int extra_descriptions = 100000;
 constexpr int rooms = 30000;
 constexpr int rcreates = 200;
 
-double seconds_since(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-void fail(const char* message, int64_t line) {
-    std::fprintf(stderr, "generated area rejected: %s at line %lld\n", message, (long long)line);
-    std::exit(2);
-}
-
 void one_object_with_many_extra_descriptions() {
     std::string bytes = "#OBJECTS\n#100\nchest~\na chest~\nA chest.~\n~\n15 0 1\n0 0 0 0\n1 1 0\n";
     for (int i = 0; i < extra_descriptions; ++i)
         bytes += "E\nlid" + std::to_string(i) + "~\nCarved.\n~\n";
     bytes += "#0\n#$\n";
     area_class area;
+    double read_time = seconds_to_read(area, std::move(bytes));
     auto start = std::chrono::steady_clock::now();
-    {
-        text_file file(std::move(bytes));
-        read_area_file(area, &file);
-    }
-    double read_time = seconds_since(start);
-    start = std::chrono::steady_clock::now();
     FILE* sink = std::fopen("/dev/null", "w");
     write_area_blocks(area, sink);
     std::fclose(sink);
@@ -79,7 +62,6 @@ void rcreate_among_many_rooms() {
 
 int main() {
     memory_console con;
-    set_parse_error_handler(&fail);
     one_object_with_many_extra_descriptions();
     rcreate_among_many_rooms();
     return 0;
