@@ -18,9 +18,9 @@
 
 #include "area/area_class.h"
 #include "area/load_area.h"
-#include "io/record_pickers.h"
 #include "platform/memory_console.h"
 #include "rooms/room_class.h"
+#include "rooms/room_pickers.h"
 #include "ui/owned_string.h"
 
 namespace {

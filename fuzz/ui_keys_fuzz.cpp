@@ -1,14 +1,15 @@
 // The keyboard fuzz target: the input is a key script for one of the toolkit's screens
 // (the text editor, the pick list with and without caption, the flag list, the message
-// window and the four field inputs) on the in-memory console. Besides crashes, overruns
-// and leaks it checks that every window puts back the screen it covered, that an edited
-// text never holds a line longer than 79 characters, and that results stay in range.
-// How to run it: fuzz/README.md.
+// window, the four field inputs, a window form and a list screen) on the in-memory console. Besides
+// crashes, overruns and leaks it checks that every window puts back the screen it covered, that an
+// edited text never holds a line longer than 79 characters, and that results stay in range. How to
+// run it: fuzz/README.md.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "platform/memory_console.h"
 #include "ui/edit_class.h"
 #include "ui/flag_menu.h"
+#include "ui/form_fields.h"
+#include "ui/list_screen.h"
 #include "ui/owned_string.h"
 #include "ui/prompts.h"
 #include "ui/s_menu.h"
@@ -127,14 +130,17 @@ void fuzz_editor(memory_console& con, fuzz_input& in, int max_lines) {
     const std::string given = starting_text(in.next());
     queue_keys(con, in);
     {
-        edit_class editor(copy_string(given), max_lines, " Editting Fuzzed Text...");
-        char* result = nullptr;
-        until_keys_run_out([&] { result = editor.run(); });
+        edit_class editor(given.c_str(), max_lines, " Editting Fuzzed Text...");
+        std::string result;
+        bool returned = false;
+        until_keys_run_out([&] {
+            result = editor.run();
+            returned = true;
+        });
         check_edited_text(editor);
-        if (result)
+        if (returned)
             check(editor.text == result || given == result,
                   "the returned text is not the edited one");
-        std::free(result);
     }
 }
 
@@ -142,9 +148,8 @@ void fuzz_edit_text(memory_console& con, fuzz_input& in) {
     const std::string given = starting_text(in.next());
     queue_keys(con, in);
     until_keys_run_out([&] {
-        char* result = edit_text(copy_string(given), 1, "Name");
-        check(std::strchr(result, '\n') == nullptr, "a one-line field returned a line feed");
-        std::free(result);
+        std::string result = edit_text(given.c_str(), 1, "Name");
+        check(result.find('\n') == std::string::npos, "a one-line field returned a line feed");
     });
 }
 
@@ -238,12 +243,11 @@ void fuzz_field_input(memory_console& con, fuzz_input& in, int kind) {
     until_keys_run_out([&] {
         switch (kind) {
             case 0: {
-                char* result =
-                    input_text(column, row, copy_string(std::string(width / 2, 'k')), width);
-                check(std::strlen(result) <= static_cast<size_t>(std::max(width, 1)),
+                std::string result =
+                    input_text(column, row, std::string(width / 2, 'k').c_str(), width);
+                check(result.size() <= static_cast<size_t>(std::max(width, 1)),
                       "a text field holds more than its maximum");
-                check(std::strchr(result, '~') == nullptr, "a \"~\" was typed into a text field");
-                std::free(result);
+                check(result.find('~') == std::string::npos, "a \"~\" was typed into a text field");
                 break;
             }
             case 1: {
@@ -274,13 +278,90 @@ void fuzz_field_input(memory_console& con, fuzz_input& in, int kind) {
     check(!returned || !console_cursor_visible(), "the cursor stays shown after the input");
 }
 
+// A made-up record for the window form.
+struct form_record {
+    ~form_record() { free_string(name); }
+    char* name = nullptr;
+    int16_t count = 3, bonus = 0, tame = 0, size = 7;
+    uint32_t cost = 10;
+};
+
+void fuzz_window_form(memory_console& con, fuzz_input& in) {
+    form_record r;
+    const uint8_t refusals = in.next() % 4;  // how often leaving is refused first
+    queue_keys(con, in);
+    int refused = 0;
+    form f;
+    f.window = form_window{
+        20, 6, 60, 14, {8, 7, 15}, "~1~. Name:\n~2~. Count:\n~3~. Bonus:\n~4~. Tame?\n~5~. Size:"};
+    f.fields = {typed_text_field("1", {32, 8, 58}, r.name, 20),
+                number_field("2", {33, 9, 58}, r.count, 3),
+                signed_field("3", {33, 10, 58}, r.bonus, 4, -1000, 1000),
+                yes_no_field("4Tt", {32, 11, 58}, r.tame),
+                cycle_field("5", {32, 12, 58}, r.size, {"Small", "Large"}, "Odd"),
+                long_field({extended_key(scan_home)}, {40, 13, 58}, r.cost, 7)};
+    f.leave_keys = {{"\x1b*", 0, [&] { return refused++ >= refusals; }}};
+    until_keys_run_out([&] { run_form(f); });
+    check(r.bonus >= -1000 && r.bonus <= 1000, "a clamped number left its range");
+    check(r.size == 7 || r.size == 0 || r.size == 1, "a cycle left its values");
+    check(r.tame == 0 || r.tame == 1, "a toggle holds another value");
+    check(!r.name || std::strlen(r.name) <= 20, "a text field holds more than its maximum");
+}
+
+struct listed {
+    int id;
+};
+
+void fuzz_list_screen(memory_console& con, fuzz_input& in) {
+    std::vector<std::unique_ptr<listed>> records;
+    for (int i = in.next() % 30; i > 0; --i) records.push_back(std::make_unique<listed>(listed{i}));
+    const uint8_t results_seed = in.next();
+    queue_keys(con, in);
+    int edits = 0;
+    auto is_listed = [&](const listed& l) {
+        for (const auto& r : records)
+            if (r.get() == &l) return true;
+        return false;
+    };
+    list_screen<listed> screen;
+    screen.window = {21, 6, 59, 20, {4, 7, 12}, "Press 'C' to Create", 26};
+    screen.records = [&] {
+        std::vector<listed*> shown;
+        for (const auto& r : records) shown.push_back(r.get());
+        return shown;
+    };
+    screen.line = [](const listed& l) { return "#" + std::to_string(l.id) + ": a\nline"; };
+    screen.create = [&]() -> listed* {
+        if (records.size() >= 200) return nullptr;
+        records.push_back(std::make_unique<listed>(listed{-1}));
+        return records.back().get();
+    };
+    screen.edit = [&](listed& l) {
+        check(is_listed(l), "the editor was given a record that is not in the list");
+        return (results_seed + edits++) % 3 - 1;  // delete, leave or copy
+    };
+    screen.remove = [&](listed& l) {
+        for (auto it = records.begin(); it != records.end(); ++it)
+            if (it->get() == &l) {
+                records.erase(it);
+                return;
+            }
+    };
+    screen.copy = [&](listed& l) {
+        if (records.size() < 200) records.push_back(std::make_unique<listed>(listed{l.id}));
+    };
+    screen.removal_moves_up = results_seed & 1;
+    until_keys_run_out([&] { run_list_screen(screen); });
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     memory_console con;
     const std::vector<screen_cell> background = paint_background();
     fuzz_input in{data, size};
-    switch (in.next() % 11) {
+    const int screen = in.next() % 13;
+    switch (screen) {
         case 0:
             fuzz_editor(con, in, 1);
             break;
@@ -302,12 +383,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 6:
             fuzz_message_box(con, in);
             break;
+        case 11:
+            fuzz_window_form(con, in);
+            break;
+        case 12:
+            fuzz_list_screen(con, in);
+            break;
         default:
-            fuzz_field_input(con, in, in.data[0] % 11 - 7);
+            fuzz_field_input(con, in, screen - 7);
             break;
     }
     // The field inputs draw in place; every window puts back what it covered.
-    if (size == 0 || data[0] % 11 < 7)
+    if (screen < 7 || screen > 10)
         check(same_cells(background, screen_now()), "the screen was not restored");
     return 0;
 }

@@ -18,6 +18,7 @@ void area_class::clear() {
     area_flags = 0;
     low_level = 1;
     high_level = 50;
+    crlf_line_ends = false;
     free_string(author);
     free_string(name);
     free_string(file_name);

@@ -30,6 +30,8 @@ public:
     int16_t area_number = -1;
     int16_t area_flags = 0;
     char* file_name = nullptr;
+    // The file read ended its lines with CR LF, so saving does the same.
+    bool crlf_line_ends = false;
 };
 
 // Destroys every record of the nine lists, in the order mob, obj, room, help and the

@@ -131,6 +131,8 @@ void read_area_header(area_class& area, text_file* f) {
 }
 
 void read_area_file(area_class& area, text_file* f) {
+    area.crlf_line_ends = f->crlf_line_ends();
+    line_number = 1;  // whatever was read before, an error names the line of this file
     std::string block_name;
     for (;;) {
         if (read_char(f) != '#') parse_error("'#' Expected(Looking for Block)");

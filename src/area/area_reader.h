@@ -7,7 +7,8 @@
 class area_class;
 class text_file;
 
-// Reads blocks ("#" and a block name) until "#$", handing each to its reader.
+// Reads blocks ("#" and a block name) until "#$", handing each to its reader; lines are
+// counted from 1.
 void read_area_file(area_class& area, text_file* f);
 // Reads the rest of the "#AREA" line: levels, author, name and the optional "F" flags.
 void read_area_header(area_class& area, text_file* f);

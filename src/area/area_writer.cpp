@@ -80,20 +80,47 @@ mode_t mode_for(const std::string& target) {
     return 0666 & ~mask;
 }
 
+// The write function of a stream that passes its bytes on to another with every line feed
+// written as CR LF.
+ssize_t pass_on_with_crlf(void* cookie, const char* bytes, size_t size) {
+    FILE* out = static_cast<FILE*>(cookie);
+    size_t start = 0;
+    for (size_t i = 0; i <= size; ++i) {
+        if (i < size && bytes[i] != '\n') continue;
+        size_t length = i - start;
+        if (std::fwrite(bytes + start, 1, length, out) != length) return -1;
+        if (i < size && std::fputs("\r\n", out) == EOF) return -1;
+        start = i + 1;
+    }
+    return static_cast<ssize_t>(size);
+}
+
+// The blocks with every line ended by CR LF; false when that could not be set up or written.
+bool write_area_blocks_with_crlf(area_class& area, FILE* out) {
+    cookie_io_functions_t functions{};
+    functions.write = pass_on_with_crlf;
+    FILE* converting = ::fopencookie(out, "w", functions);
+    if (!converting) return false;
+    write_area_blocks(area, converting);
+    bool written = !std::ferror(converting);
+    return std::fclose(converting) == 0 && written;
+}
+
 // Writes everything to the open temporary file and closes it; true when every byte reached
 // the disk.
 bool write_and_close(area_class& area, FILE* out) {
-    write_area_blocks(area, out);
-    bool written = std::fflush(out) == 0 && !std::ferror(out) && ::fsync(fileno(out)) == 0;
+    bool written = write_area_blocks_in_its_line_ends(area, out) && std::fflush(out) == 0 &&
+                   !std::ferror(out) && ::fsync(fileno(out)) == 0;
     return std::fclose(out) == 0 && written;
 }
 
-bool report_failure(const char* message) {
-    message_box(message);
-    return false;
-}
-
 }  // namespace
+
+bool write_area_blocks_in_its_line_ends(area_class& area, FILE* out) {
+    if (area.crlf_line_ends) return write_area_blocks_with_crlf(area, out);
+    write_area_blocks(area, out);
+    return true;
+}
 
 void write_area_header(area_class& area, FILE* out) {
     std::fputs("{", out);
@@ -117,8 +144,8 @@ void write_area_header(area_class& area, FILE* out) {
     std::fprintf(out, "~  F %i\n", area.area_flags);
 }
 
-bool write_area_file(area_class& area, const char* file_name) {
-    if (!file_name) return report_failure(open_failed_message);
+const char* write_area_file_quietly(area_class& area, const char* file_name) {
+    if (!file_name) return open_failed_message;
     std::string target = resolve_file_name(file_name);
     // Saving through a symbolic link replaces the file it names, as writing into it did.
     if (char* real = ::realpath(target.c_str(), nullptr)) {
@@ -127,23 +154,29 @@ bool write_area_file(area_class& area, const char* file_name) {
     }
     // Replacing by rename would pass over a read-only file, which opening it would refuse.
     if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
-        return report_failure(open_failed_message);
+        return open_failed_message;
     std::string temporary = folder_of(target) + "/." + base_name_of(target) + ".XXXXXX";
     int fd = ::mkstemp(&temporary[0]);
-    if (fd < 0) return report_failure(open_failed_message);
+    if (fd < 0) return open_failed_message;
     // A signal that ends the program before the rename removes the half-written file.
     const unfinished_file pending(temporary);
     FILE* out = ::fchmod(fd, mode_for(target)) == 0 ? ::fdopen(fd, "w") : nullptr;
     if (!out) {
         ::close(fd);
         ::unlink(temporary.c_str());
-        return report_failure(open_failed_message);
+        return open_failed_message;
     }
     if (!write_and_close(area, out) || std::rename(temporary.c_str(), target.c_str()) != 0) {
         ::unlink(temporary.c_str());
-        return report_failure(write_failed_message);
+        return write_failed_message;
     }
-    return true;
+    return nullptr;
+}
+
+bool write_area_file(area_class& area, const char* file_name) {
+    const char* failure = write_area_file_quietly(area, file_name);
+    if (failure) message_box(failure);
+    return failure == nullptr;
 }
 
 bool save_area(area_class& area) { return write_area_file(area, area.file_name); }

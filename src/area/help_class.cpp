@@ -1,13 +1,15 @@
 #include "area/help_class.h"
 
-#include "area/record_list.h"
 #include "io/read_primitives.h"
+#include "io/record_list.h"
 #include "io/write_primitives.h"
 #include "ui/owned_string.h"
 
 help_class* help_list = nullptr;
 
-help_class::help_class(int16_t level) : next(help_list), level(level) { help_list = this; }
+help_class::help_class(int16_t level) : next(nullptr), level(level) {
+    append_record(help_list, this);
+}
 
 help_class::~help_class() {
     free_string(keywords);

@@ -11,7 +11,8 @@
 
 class help_class : public util_class {
 public:
-    // Links the entry at the head of help_list, so the list runs newest first.
+    // Links the entry at the end of help_list, so the list keeps the file's order: the
+    // game takes the first entry whose keyword matches, and a save must not change which.
     explicit help_class(int16_t level);
     ~help_class();
     help_class(const help_class&) = delete;

@@ -46,10 +46,16 @@ void restore_file_name(area_class& area, const std::string& previous) {
 
 }  // namespace
 
-std::string backup_file_name(const char* file_name) {
+std::string with_extension(const char* file_name, const char* extension) {
     std::string name = text_or_empty(file_name);
-    return name.substr(0, name.find('.')) + ".QBK";
+    // Only the last extension goes: "keep.v2.are" and "keep.are" may be different areas.
+    size_t dot = name.rfind('.');
+    size_t slash = name.rfind('/');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) name.erase(dot);
+    return name + extension;
 }
+
+std::string backup_file_name(const char* file_name) { return with_extension(file_name, ".QBK"); }
 
 int load_area(area_class& area) {
     std::vector<std::string> names = list_files_with_extension(".are");
@@ -65,7 +71,7 @@ int load_area(area_class& area) {
     std::string previous = text_or_empty(area.file_name);
     replace_string(area.file_name, chosen_name.c_str());
 
-    std::unique_ptr<text_file> file(text_file::open(chosen_name));
+    std::unique_ptr<text_file> file = text_file::open(chosen_name);
     if (!file) {
         message_box("\n        Couldn't open File.");
         restore_file_name(area, previous);
@@ -79,7 +85,11 @@ int load_area(area_class& area) {
             restore_file_name(area, previous);
             return -1;
         }
-        if (yes) write_area_file(area, previous.c_str());
+        // A failed save keeps the current area: nothing is loaded over it.
+        if (yes && !write_area_file(area, previous.c_str())) {
+            restore_file_name(area, previous);
+            return -1;
+        }
         area.clear();
         replace_string(area.file_name, chosen_name.c_str());
     }

@@ -9,5 +9,7 @@ class area_class;
 // 1 when an area was loaded, -1 when nothing was, -2 when "C" closed the file list.
 int load_area(area_class& area);
 
-// The backup's name: the file name up to its first ".", then ".QBK".
+// The file name with its last extension (if any) replaced by the given one.
+std::string with_extension(const char* file_name, const char* extension);
+// The backup's name: the file name with ".QBK" for its last extension.
 std::string backup_file_name(const char* file_name);

@@ -4,6 +4,7 @@
 
 #include "io/read_primitives.h"
 #include "platform/console.h"
+#include "platform/data_folder.h"
 #include "ui/prompts.h"
 
 namespace {
@@ -26,7 +27,7 @@ list_lookup find_entry(const char* list_file, matcher read_matches, std::string*
     list_file_reader list(list_file);
     if (!list.is_open()) return list_lookup::file_missing;
     while (list.next_entry()) {
-        if (read_matches(list.file())) {
+        if (read_matches(list)) {
             *name = list.name();
             return list_lookup::found;
         }
@@ -38,6 +39,15 @@ std::string shown_name(list_lookup result, const std::string& name) {
     return result == list_lookup::found ? name.substr(0, longest_name) : "(Unknown)";
 }
 
+// The working folder's copy wins, so that a game's own lists are used whenever they are
+// there; the shipped copy in the data folder fills in for a missing one.
+std::unique_ptr<text_file> open_list_file(const char* name) {
+    if (std::unique_ptr<text_file> here = text_file::open(name)) return here;
+    std::string shipped = data_folder();
+    if (shipped.empty()) return nullptr;
+    return text_file::open(shipped + "/" + name);
+}
+
 }  // namespace
 
 bool is_list_end(const std::string& entry_name, const text_file* f) {
@@ -45,10 +55,10 @@ bool is_list_end(const std::string& entry_name, const text_file* f) {
 }
 
 list_file_reader::list_file_reader(const char* name, entry_form form)
-    : file_(text_file::open(name)), form_(form) {}
+    : file_(open_list_file(name)), form_(form) {}
 
 bool list_file_reader::next_entry() {
-    if (!file_) return false;
+    if (!file_ || ended_) return false;
     if (form_ == marked) {
         // The marker is consumed even when it ends the list.
         marker_ = read_char(file_.get());
@@ -56,6 +66,16 @@ bool list_file_reader::next_entry() {
     }
     read_string(&name_, file_.get());
     return !is_list_end(name_, file_.get());
+}
+
+bool list_file_reader::read_value(int16_t& value) {
+    ended_ = ended_ || !file_ || !try_read_integer(file_.get(), &value);
+    return !ended_;
+}
+
+bool list_file_reader::read_bits(uint32_t& bits) {
+    ended_ = ended_ || !file_ || !try_read_flags(file_.get(), &bits);
+    return !ended_;
 }
 
 void check_list_file(const char* name) {
@@ -78,7 +98,12 @@ void check_list_file(const char* name) {
 
 list_lookup find_value_entry(int16_t value, const char* list_file, std::string* name) {
     return find_entry(
-        list_file, [value](text_file* f) { return read_integer(f) == value; }, name);
+        list_file,
+        [value](list_file_reader& list) {
+            int16_t entry_value;
+            return list.read_value(entry_value) && entry_value == value;
+        },
+        name);
 }
 
 std::string lookup_value_name(int16_t value, const char* list_file) {
@@ -89,7 +114,12 @@ std::string lookup_value_name(int16_t value, const char* list_file) {
 std::string lookup_flags_name(uint32_t value, const char* list_file) {
     std::string name;
     list_lookup result = find_entry(
-        list_file, [value](text_file* f) { return read_flags(f) == value; }, &name);
+        list_file,
+        [value](list_file_reader& list) {
+            uint32_t bits;
+            return list.read_bits(bits) && bits == value;
+        },
+        &name);
     return shown_name(result, name);
 }
 

@@ -21,11 +21,15 @@ bool is_list_end(const std::string& entry_name, const text_file* f);
 // Walks the entries of one list file in file order; every reader of list files goes
 // through it. next_entry reads an entry's marker (marked lists only: the spell and
 // trigger lists) and its name; the caller then reads the entry's number, if the list
-// has one, from file(), with read_integer or read_flags as its field needs.
+// has one, with read_value or read_bits. A malformed number ends the list at that entry
+// (the program goes on: only the start-up check, which reads file() itself, treats a
+// malformed list file as fatal).
 class list_file_reader {
 public:
     enum entry_form { unmarked, marked };
 
+    // Opens the list file of the working folder, or, when it has none, the one of the data
+    // folder (both names matched ignoring case).
     explicit list_file_reader(const char* name, entry_form form = unmarked);
     list_file_reader(const list_file_reader&) = delete;
     list_file_reader& operator=(const list_file_reader&) = delete;
@@ -37,6 +41,10 @@ public:
     // first, so a line "END~" gives the marker E and the name ND.)
     bool next_entry();
 
+    // The entry's number; false (and the list ends) when it is malformed.
+    bool read_value(int16_t& value);
+    bool read_bits(uint32_t& bits);
+
     int marker() const { return marker_; }
     const std::string& name() const { return name_; }
     text_file* file() { return file_.get(); }
@@ -44,6 +52,7 @@ public:
 private:
     std::unique_ptr<text_file> file_;
     entry_form form_;
+    bool ended_ = false;
     int marker_ = 0;
     std::string name_;
 };

@@ -5,26 +5,23 @@
 
 #include "io/read_state.h"
 #include "platform/console.h"
-#include "platform/terminal_console.h"
 #include "ui/prompts.h"
 
-namespace {
-
-// Puts the terminal back first, so that the message printed afterwards stays in the shell.
-void exit_with_message(const char* message, int64_t line) {
-    terminal_restore();
+void exit_with_parse_message(const char* message, int64_t line) {
     std::printf("%s\nLine #%lld\n\n", message, static_cast<long long>(line));
     std::fflush(stdout);
     std::exit(1);
 }
 
-parse_error_handler current_handler = &exit_with_message;
+namespace {
+
+parse_error_handler current_handler = &exit_with_parse_message;
 
 }  // namespace
 
 parse_error_handler set_parse_error_handler(parse_error_handler handler) {
     parse_error_handler previous = current_handler;
-    current_handler = handler ? handler : &exit_with_message;
+    current_handler = handler ? handler : &exit_with_parse_message;
     return previous;
 }
 

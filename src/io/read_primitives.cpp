@@ -76,7 +76,7 @@ void read_word(std::string* dest, text_file* f) {
 
 // A "|" joins terms into their sum; read as a loop so that a long chain of terms cannot
 // exhaust the stack.
-int16_t read_integer(text_file* f) {
+bool try_read_integer(text_file* f, int16_t* value) {
     uint16_t sum = 0;
     int c;
     do {
@@ -88,25 +88,39 @@ int16_t read_integer(text_file* f) {
             negative = true;
             c = next(f);
         }
-        if (!is_digit(c)) parse_error("Integer Expected");
+        if (!is_digit(c)) return false;
         uint16_t term = read_digits<uint16_t>(f, c);
         if (negative) term = static_cast<uint16_t>(-term);
         sum = static_cast<uint16_t>(sum + term);
     } while (c == '|');
     push_back(f, c);
-    return static_cast<int16_t>(sum);
+    *value = static_cast<int16_t>(sum);
+    return true;
 }
 
-uint32_t read_flags(text_file* f) {
+bool try_read_flags(text_file* f, uint32_t* value) {
     uint32_t sum = 0;
     int c;
     do {
         c = skip_white_space(f);
-        if (!is_digit(c)) parse_error("Flag Value Expected");
+        if (!is_digit(c)) return false;
         sum += read_digits<uint32_t>(f, c);
     } while (c == '|');
     push_back(f, c);
-    return sum;
+    *value = sum;
+    return true;
+}
+
+int16_t read_integer(text_file* f) {
+    int16_t value;
+    if (!try_read_integer(f, &value)) parse_error("Integer Expected");
+    return value;
+}
+
+uint32_t read_flags(text_file* f) {
+    uint32_t value;
+    if (!try_read_flags(f, &value)) parse_error("Flag Value Expected");
+    return value;
 }
 
 void skip_rest_of_line(text_file* f) {

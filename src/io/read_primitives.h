@@ -33,5 +33,10 @@ int16_t read_integer(text_file* f);
 // An unsigned decimal number in 32-bit arithmetic; "1|8|64" reads as 73.
 // A sign or a missing digit ends the program with "Flag Value Expected".
 uint32_t read_flags(text_file* f);
+// The same numbers for readers that go on after a malformed one: false, with nothing
+// stored, where read_integer and read_flags would end the program (the byte that was not
+// a digit is consumed).
+bool try_read_integer(text_file* f, int16_t* value);
+bool try_read_flags(text_file* f, uint32_t* value);
 // Everything up to and including the next line feed.
 void skip_rest_of_line(text_file* f);

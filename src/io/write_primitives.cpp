@@ -6,13 +6,6 @@
 
 void write_text(FILE* out, const char* text) {
     std::string_view bytes = owned_bytes(text);
-    // Reading drops a carriage return before a line feed, so one held there is written
-    // twice to come back once.
-    for (size_t at = bytes.find("\r\n"); at != std::string_view::npos; at = bytes.find("\r\n")) {
-        std::fwrite(bytes.data(), 1, at + 1, out);
-        std::fputc('\r', out);
-        bytes.remove_prefix(at + 1);
-    }
     std::fwrite(bytes.data(), 1, bytes.size(), out);
 }
 

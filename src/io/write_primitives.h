@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-// Every byte of an owned string (nothing for null), as reading gives it back.
+// Every byte of an owned string (nothing for null).
 void write_text(FILE* out, const char* text);
 // A string of one line, ended by "~" on the same line.
 void write_line_string(FILE* out, const char* text);

@@ -1,14 +1,13 @@
 #include "mobs/mob_class.h"
 
-#include "area/record_list.h"
+#include "io/record_list.h"
 #include "ui/owned_string.h"
 
 mob_class* mob_list = nullptr;
 
 mob_class::mob_class(int16_t vnum) : next(mob_list), vnum(vnum) { mob_list = this; }
 
-mob_class::mob_class(const area_class& area)
-    : mob_class(first_free_vnum(mob_list, area.area_number)) {}
+mob_class::mob_class(for_area area) : mob_class(first_free_vnum(mob_list, area.area_number)) {}
 
 mob_class::~mob_class() {
     free_string(names);

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "area/area_class.h"
+#include "io/record_list.h"
 #include "mobs/shop_class.h"
 #include "platform/text_file.h"
 #include "ui/util_class.h"
@@ -22,7 +22,7 @@ public:
     // A mobile read from a file; linked at the head of mob_list.
     explicit mob_class(int16_t vnum);
     // A new mobile of the area: the first vnum from area_number x 100 that no mobile has.
-    explicit mob_class(const area_class& area);
+    explicit mob_class(for_area area);
     ~mob_class();
     mob_class(const mob_class&) = delete;
     mob_class& operator=(const mob_class&) = delete;

@@ -1,6 +1,6 @@
 // The #SHOPS block: one line per shop, after the mobiles it belongs to.
-#include "area/vnum_index.h"
 #include "io/read_primitives.h"
+#include "io/vnum_index.h"
 #include "io/write_primitives.h"
 #include "mobs/mob_class.h"
 #include "mobs/shop_class.h"

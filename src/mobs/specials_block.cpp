@@ -1,8 +1,8 @@
 // The #SPECIALS block: one line per mobile with a special function.
 #include <string>
 
-#include "area/vnum_index.h"
 #include "io/read_primitives.h"
+#include "io/vnum_index.h"
 #include "io/write_primitives.h"
 #include "mobs/mob_class.h"
 #include "ui/owned_string.h"

@@ -1,6 +1,6 @@
 #include "objects/apply_class.h"
 
-#include "area/record_list.h"
+#include "io/record_list.h"
 
 apply* append_apply(apply*& list, int16_t location, int16_t modifier) {
     return append_record(list, new apply{nullptr, location, modifier});

@@ -1,7 +1,7 @@
 #include "objects/extra_desc_class.h"
 
-#include "area/record_list.h"
 #include "io/read_primitives.h"
+#include "io/record_list.h"
 #include "io/write_primitives.h"
 #include "ui/owned_string.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "area/record_list.h"
+#include "io/record_list.h"
 #include "platform/text_file.h"
 
 // A plain record; it owns its two strings (null means not set).

@@ -1,14 +1,13 @@
 #include "objects/obj_class.h"
 
-#include "area/record_list.h"
+#include "io/record_list.h"
 #include "ui/owned_string.h"
 
 obj_class* obj_list = nullptr;
 
 obj_class::obj_class(int16_t vnum) : next(obj_list), vnum(vnum) { obj_list = this; }
 
-obj_class::obj_class(const area_class& area)
-    : obj_class(first_free_vnum(obj_list, area.area_number)) {}
+obj_class::obj_class(for_area area) : obj_class(first_free_vnum(obj_list, area.area_number)) {}
 
 obj_class::~obj_class() {
     free_string(names);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "area/area_class.h"
+#include "io/record_list.h"
 #include "objects/apply_class.h"
 #include "objects/extra_desc_class.h"
 #include "platform/text_file.h"
@@ -16,7 +16,7 @@ public:
     // An object read from a file; linked at the head of obj_list.
     explicit obj_class(int16_t vnum);
     // A new object of the area: the first vnum from area_number x 100 that no object has.
-    explicit obj_class(const area_class& area);
+    explicit obj_class(for_area area);
     ~obj_class();
     obj_class(const obj_class&) = delete;
     obj_class& operator=(const obj_class&) = delete;

@@ -1,5 +1,5 @@
 // Reading the #OBJECTS block.
-#include "area/record_list.h"
+#include "io/record_list.h"
 #include "io/read_primitives.h"
 #include "io/vnum_entries.h"
 #include "objects/obj_class.h"

@@ -15,8 +15,8 @@ bool is_regular_file(const std::string& name) {
 }
 
 template <typename Visit>
-void for_each_entry(Visit visit) {
-    DIR* dir = ::opendir(".");
+void for_each_entry(const std::string& folder, Visit visit) {
+    DIR* dir = ::opendir(folder.c_str());
     if (!dir) return;
     while (dirent* entry = ::readdir(dir)) visit(std::string(entry->d_name));
     ::closedir(dir);
@@ -25,17 +25,22 @@ void for_each_entry(Visit visit) {
 }  // namespace
 
 std::string resolve_file_name(const std::string& name) {
-    if (name.find('/') != std::string::npos || ::access(name.c_str(), F_OK) == 0) return name;
+    if (::access(name.c_str(), F_OK) == 0) return name;
+    // Only the last part is matched ignoring case; the folders are taken as named.
+    size_t slash = name.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : name.substr(0, slash + 1);
+    std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
     std::string found;
-    for_each_entry([&](const std::string& entry) {
-        if (found.empty() && strcasecmp(entry.c_str(), name.c_str()) == 0) found = entry;
+    for_each_entry(folder, [&](const std::string& entry) {
+        if (found.empty() && strcasecmp(entry.c_str(), base.c_str()) == 0) found = entry;
     });
-    return found.empty() ? name : found;
+    if (found.empty()) return name;
+    return slash == std::string::npos ? found : folder + found;
 }
 
 std::vector<std::string> list_files_with_extension(const std::string& extension) {
     std::vector<std::string> names;
-    for_each_entry([&](const std::string& entry) {
+    for_each_entry(".", [&](const std::string& entry) {
         if (entry[0] == '.') return;  // hidden files are not offered
         if (entry.size() < extension.size()) return;
         if (strcasecmp(entry.c_str() + entry.size() - extension.size(), extension.c_str()) != 0)
@@ -51,6 +56,15 @@ std::vector<std::string> list_files_with_extension(const std::string& extension)
 
 bool file_exists(const std::string& name) {
     return ::access(resolve_file_name(name).c_str(), F_OK) == 0;
+}
+
+bool is_newer_than(const std::string& name, const std::string& other) {
+    struct stat mine, theirs;
+    if (::stat(resolve_file_name(name).c_str(), &mine) != 0) return false;
+    if (::stat(resolve_file_name(other).c_str(), &theirs) != 0) return true;
+    if (mine.st_mtim.tv_sec != theirs.st_mtim.tv_sec)
+        return mine.st_mtim.tv_sec > theirs.st_mtim.tv_sec;
+    return mine.st_mtim.tv_nsec > theirs.st_mtim.tv_nsec;
 }
 
 bool remove_file(const std::string& name) { return ::unlink(resolve_file_name(name).c_str()) == 0; }

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-// The name of the existing entry of the current folder that matches the name
-// ignoring case (the exact name wins), or the name itself when none matches.
+// The name of the existing entry of the current folder (or of the folder the name begins
+// with) that matches the name ignoring case (the exact name wins), or the name itself when
+// none matches.
 std::string resolve_file_name(const std::string& name);
 
 // The ordinary files of the current folder whose name ends in the extension
@@ -15,4 +16,6 @@ std::string resolve_file_name(const std::string& name);
 std::vector<std::string> list_files_with_extension(const std::string& extension);
 
 bool file_exists(const std::string& name);
+// True when the file was changed later than the other one, or the other one is missing.
+bool is_newer_than(const std::string& name, const std::string& other);
 bool remove_file(const std::string& name);

@@ -42,6 +42,14 @@ struct terminal_state {
     int resize_pipe[2] = {-1, -1};
     struct sigaction previous_winch {};
     bool ended = false;  // the terminal has been given back; nothing more is drawn
+    // Where the 80 x 25 screen starts on a larger terminal, which shows it centred.
+    int origin_column = 0, origin_row = 0;
+    // Without an alternate screen, the last screen would stay in the shell; it is
+    // cleared instead, as the program's own last screen is blank.
+    std::string clear_on_leaving;
+    // Set by terminal_set_stop_handler; the stop signals then wake the key read.
+    void (*stop_handler)(int signal_number) = nullptr;
+    int stop_wake_fd = -1;
 };
 
 terminal_state* active = nullptr;
@@ -129,7 +137,8 @@ void draw_cell(int index, const screen_cell& cell) {
     setcchar(&shown, glyph, style.bold ? A_BOLD : A_NORMAL, colour_pair(style), nullptr);
     // On a terminal of exactly 80 x 25 the last cell is the terminal's bottom-right
     // corner: ncurses draws it without scrolling but reports ERR, which is no failure.
-    mvadd_wch(index / screen_width, index % screen_width, &shown);
+    mvadd_wch(active->origin_row + index / screen_width,
+              active->origin_column + index % screen_width, &shown);
 }
 
 void draw_size_notice() {
@@ -161,6 +170,11 @@ void draw_size_notice() {
     refresh();
 }
 
+void centre_on_terminal() {
+    active->origin_column = COLS > screen_width ? (COLS - screen_width) / 2 : 0;
+    active->origin_row = LINES > screen_height ? (LINES - screen_height) / 2 : 0;
+}
+
 // Sends the cells that differ from what the terminal shows, then the cursor, in one flush.
 void draw_screen() {
     if (terminal_too_small()) {
@@ -177,7 +191,8 @@ void draw_screen() {
         curs_set(wanted_cursor);
         active->terminal_cursor = wanted_cursor;
     }
-    move(active->cursor_row - 1, active->cursor_column - 1);
+    move(active->origin_row + active->cursor_row - 1,
+         active->origin_column + active->cursor_column - 1);
     refresh();
 }
 
@@ -194,16 +209,33 @@ void redraw_for_new_size() {
     winsize size{};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
         resize_term(size.ws_row, size.ws_col);
+    centre_on_terminal();
     clearok(curscr, TRUE);
     erase();
     active->terminal_matches_shown = false;
     draw_screen();
 }
 
+// Ends the run for a stop signal in the program's own flow: the handler first (it may
+// write a recovery file and restore the terminal to say so), then the signal's own end.
+[[noreturn]] void stop_run(int signal_number) {
+    if (active->stop_handler) active->stop_handler(signal_number);
+    terminal_restore();
+    exit_guard_end_by_signal(signal_number);
+}
+
+void act_on_stop_request() {
+    if (int signal_number = exit_guard_stop_request()) stop_run(signal_number);
+}
+
 void orderly_restore() {
     // endwin leaves the alternate screen, shows the cursor, resets the colours and
     // puts the tty modes back.
     endwin();
+    if (!active->clear_on_leaving.empty()) {
+        std::fputs(active->clear_on_leaving.c_str(), stdout);
+        std::fflush(stdout);
+    }
     delscreen(active->screen);
     sigaction(SIGWINCH, &active->previous_winch, nullptr);
     close(active->resize_pipe[0]);
@@ -250,8 +282,11 @@ terminal_console::terminal_console() {
 
     // What a signal handler writes to undo it all: normal colours, a visible cursor,
     // then back from the alternate screen.
+    std::string leave_alternate = terminfo_string("rmcup");
+    if (leave_alternate.empty()) active->clear_on_leaving = terminfo_string("clear");
     exit_guard_set_reset_sequences(terminfo_string("sgr0") + terminfo_string("cnorm") +
-                                   terminfo_string("rmcup"));
+                                   leave_alternate + active->clear_on_leaving);
+    centre_on_terminal();
     console_attach(this);
 }
 
@@ -283,12 +318,22 @@ void terminal_console::present(const screen_cell* cells, int cursor_column, int 
     draw_screen();
 }
 
+void terminal_set_stop_handler(void (*handler)(int signal_number)) {
+    if (!active || active->ended) return;
+    active->stop_handler = handler;
+    active->stop_wake_fd = exit_guard_defer_stop_signals();
+}
+
 int terminal_console::read_key() {
     while (!active->ended) {
+        act_on_stop_request();
         int key;
         if (active->keys.take_key(&key)) return key;
-        pollfd waits[2] = {{STDIN_FILENO, POLLIN, 0}, {active->resize_pipe[0], POLLIN, 0}};
-        int ready = poll(waits, 2, active->keys.waiting() ? active->esc_wait_ms : -1);
+        // A negative descriptor (no stop handler) is skipped by poll.
+        pollfd waits[3] = {{STDIN_FILENO, POLLIN, 0},
+                           {active->resize_pipe[0], POLLIN, 0},
+                           {active->stop_wake_fd, POLLIN, 0}};
+        int ready = poll(waits, 3, active->keys.waiting() ? active->esc_wait_ms : -1);
         if (ready < 0) {
             if (errno == EINTR) continue;
             break;
@@ -312,13 +357,17 @@ int terminal_console::read_key() {
             redraw_for_new_size();
         }
     }
-    // The terminal is gone: there is no one left to ask, so end the run.
+    // The terminal is gone: there is no one left to ask, so end the run, as for the hang-up
+    // that usually comes with it when the program takes care of that.
+    if (active->stop_handler && !active->ended) stop_run(SIGHUP);
     terminal_restore();
     std::exit(1);
 }
 
 void terminal_console::pause(int seconds) {
     timespec left{seconds, 0};
-    while (nanosleep(&left, &left) != 0 && errno == EINTR)
+    while (nanosleep(&left, &left) != 0 && errno == EINTR) {
+        act_on_stop_request();
         if (take_resize_request()) redraw_for_new_size();
+    }
 }

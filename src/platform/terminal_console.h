@@ -19,6 +19,13 @@ public:
     void pause(int seconds) override;
 };
 
+// Lets the program end the run itself for SIGHUP, SIGTERM and SIGINT: the signal is only
+// recorded, and the next (or the waiting) key read or pause calls the handler in the
+// program's own flow. When the handler returns, the terminal is put back (unless the handler
+// did that already, to print something) and the run ends by the signal. A terminal that
+// goes away while keys are read counts as SIGHUP.
+void terminal_set_stop_handler(void (*handler)(int signal_number));
+
 // Puts the terminal back as it was before the program started; does nothing when no
 // terminal backend is active or it was already restored. Safe to call more than once.
 void terminal_restore();

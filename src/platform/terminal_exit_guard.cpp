@@ -1,10 +1,12 @@
 #include "platform/terminal_exit_guard.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 
 #include "platform/unfinished_file.h"
@@ -75,6 +77,28 @@ void write_all(const char* bytes, size_t length) {
     }
 }
 
+// The stop signals whose handling the program may take over.
+constexpr int stop_signals[] = {SIGHUP, SIGTERM, SIGINT};
+volatile sig_atomic_t stop_request = 0;
+int stop_wake[2] = {-1, -1};
+
+void on_stop_signal(int signal_number) {
+    int saved_errno = errno;
+    if (stop_request == 0) stop_request = signal_number;
+    char byte = 0;
+    if (write(stop_wake[1], &byte, 1) < 0) {
+        // A full pipe already wakes the reader.
+    }
+    errno = saved_errno;
+}
+
+void close_stop_wake() {
+    for (int& fd : stop_wake) {
+        if (fd >= 0) close(fd);
+        fd = -1;
+    }
+}
+
 void on_fatal_signal(int signal_number) {
     exit_guard_leave_from_signal();
     // SA_RESETHAND has put the default action back: the signal, raised again, is
@@ -86,6 +110,7 @@ void on_fatal_signal(int signal_number) {
 
 void exit_guard_install(const termios& original_modes) {
     reset_length = 0;
+    stop_request = 0;
     saved_modes = original_modes;
     state = armed;
     struct sigaction action {};
@@ -122,6 +147,32 @@ void exit_guard_leave_from_signal() {
     }
 }
 
+int exit_guard_defer_stop_signals() {
+    if (stop_wake[0] < 0) {
+        if (pipe(stop_wake) != 0) return -1;
+        for (int fd : stop_wake) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+    }
+    struct sigaction action {};
+    action.sa_handler = on_stop_signal;
+    // No SA_RESETHAND: a second stop signal must not cut the recovery short.
+    action.sa_mask = guarded_set();
+    for (int s : stop_signals)
+        if (previous_actions[s].sa_handler != SIG_IGN) sigaction(s, &action, nullptr);
+    return stop_wake[0];
+}
+
+int exit_guard_stop_request() { return stop_request; }
+
+void exit_guard_end_by_signal(int signal_number) {
+    signal(signal_number, SIG_DFL);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal_number);
+    sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    raise(signal_number);
+    _exit(128 + signal_number);  // a signal whose default action does not end the process
+}
+
 void exit_guard_release(void (*restore)()) {
     sigset_t guarded = guarded_set(), before;
     sigprocmask(SIG_BLOCK, &guarded, &before);
@@ -129,6 +180,7 @@ void exit_guard_release(void (*restore)()) {
     if (state.compare_exchange_strong(expected, done)) {
         restore();
         for_each_guarded_signal([](int s) { sigaction(s, &previous_actions[s], nullptr); });
+        close_stop_wake();
     }
     sigprocmask(SIG_SETMASK, &before, nullptr);
 }

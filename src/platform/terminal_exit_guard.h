@@ -25,6 +25,17 @@ void exit_guard_set_reset_sequences(const std::string& reset_sequences);
 // leave through the orderly exit_guard_release instead.
 void exit_guard_leave_from_signal();
 
+// From now on SIGHUP, SIGTERM and SIGINT (unless ignored by whoever started us) are only
+// recorded: the handler notes the first of them and makes the returned descriptor readable,
+// so that a wait for keys wakes up. The program then does what it must before it ends (a
+// recovery file) in its own flow, and ends with exit_guard_end_by_signal.
+int exit_guard_defer_stop_signals();
+// The stop signal recorded since then, 0 when none.
+int exit_guard_stop_request();
+// Ends the process by the signal's default action, so that whoever started it sees the
+// signal in its exit status. Meant for after the orderly restore.
+[[noreturn]] void exit_guard_end_by_signal(int signal_number);
+
 // Ends the guard with an orderly restore: runs restore() unless the guard is not
 // installed or a signal has already put the terminal back, so the terminal is restored
 // exactly once. The guarded signals wait while it runs; then the handlers that were

@@ -23,7 +23,7 @@ struct open_descriptor {
 
 }  // namespace
 
-text_file* text_file::open(const std::string& name) {
+std::unique_ptr<text_file> text_file::open(const std::string& name) {
     // Without blocking, so that a FIFO put in the file's place cannot hang the open; only a
     // regular file is read, so neither a FIFO nor a device (/dev/zero never ends) nor a folder.
     open_descriptor file(
@@ -40,5 +40,5 @@ text_file* text_file::open(const std::string& name) {
         if (count == 0) break;
         bytes.append(chunk, static_cast<size_t>(count));
     }
-    return new text_file(std::move(bytes));
+    return std::make_unique<text_file>(std::move(bytes));
 }

@@ -1,16 +1,19 @@
 // A text file opened for reading: held whole in memory, read one byte at a time with
-// one byte of push-back, a carriage return before a line feed dropped.
+// one byte of push-back, the carriage returns before a line feed dropped (a run of them
+// too, so that no text read keeps one at the end of a line).
 #pragma once
 
+#include <memory>
 #include <string>
 
 class text_file {
 public:
     // Opens a file of the current folder, its name matched regardless of case;
     // null when it cannot be opened.
-    static text_file* open(const std::string& name);
+    static std::unique_ptr<text_file> open(const std::string& name);
     // A file made of the given bytes (tests, the fuzzer).
-    explicit text_file(std::string bytes) : data_(std::move(bytes)) {}
+    // Swapped in rather than moved: GCC misreads a moved short string as uninitialized.
+    explicit text_file(std::string bytes) { data_.swap(bytes); }
 
     // Next byte as 0-255, or end_of_file.
     int get() {
@@ -21,8 +24,16 @@ public:
         }
         if (position_ >= data_.size()) return end_of_file;
         unsigned char c = data_[position_++];
-        if (c == '\r' && position_ < data_.size() && data_[position_] == '\n')
-            c = data_[position_++];
+        if (c == '\r' && position_ > kept_returns_end_) {
+            size_t after = position_;
+            while (after < data_.size() && data_[after] == '\r') ++after;
+            if (after < data_.size() && data_[after] == '\n') {
+                position_ = after + 1;
+                c = '\n';
+            } else {
+                kept_returns_end_ = after;  // a run not ending a line is looked at once
+            }
+        }
         return c;
     }
     // Gives one byte back to be read again (end_of_file is ignored).
@@ -30,11 +41,18 @@ public:
         if (c != end_of_file) pushed_back_ = c;
     }
     bool at_end() const { return pushed_back_ < 0 && position_ >= data_.size(); }
+    // True when the first line ends with CR LF: the file was written by a DOS text-mode
+    // writer, and is to be written back the same way.
+    bool crlf_line_ends() const {
+        size_t feed = data_.find('\n');
+        return feed != std::string::npos && feed > 0 && data_[feed - 1] == '\r';
+    }
 
     static constexpr int end_of_file = -1;
 
 private:
     std::string data_;
     size_t position_ = 0;
+    size_t kept_returns_end_ = 0;
     int pushed_back_ = -1;
 };

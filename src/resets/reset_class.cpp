@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "area/record_list.h"
 #include "io/read_primitives.h"
+#include "io/record_list.h"
 
 reset_class* mob_reset_list = nullptr;
 reset_class* obj_reset_list = nullptr;

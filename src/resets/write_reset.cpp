@@ -1,5 +1,6 @@
 // A reset's line of the #RESETS block, with the comment that names what it refers to.
-#include "area/vnum_index.h"
+#include "io/vnum_index.h"
+#include "io/vnum_index.h"
 #include "io/write_primitives.h"
 #include "mobs/mob_class.h"
 #include "objects/obj_class.h"

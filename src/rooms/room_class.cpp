@@ -1,7 +1,7 @@
 #include "rooms/room_class.h"
 
-#include "area/record_list.h"
 #include "io/read_primitives.h"
+#include "io/record_list.h"
 #include "io/vnum_entries.h"
 #include "io/write_primitives.h"
 #include "ui/owned_string.h"
@@ -37,8 +37,7 @@ room_class::room_class(int16_t room_vnum)
     room_list = this;
 }
 
-room_class::room_class(const area_class& area)
-    : room_class(first_free_vnum(room_list, area.area_number)) {}
+room_class::room_class(for_area area) : room_class(first_free_vnum(room_list, area.area_number)) {}
 
 room_class::~room_class() {
     free_string(title);

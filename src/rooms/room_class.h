@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "area/area_class.h"
+#include "io/record_list.h"
 #include "objects/extra_desc_class.h"
 #include "platform/text_file.h"
 #include "ui/util_class.h"
@@ -52,7 +52,7 @@ public:
     // room_list.
     explicit room_class(int16_t room_vnum);
     // A new room of the area: the first vnum from area_number x 100 that no room has.
-    explicit room_class(const area_class& area);
+    explicit room_class(for_area area);
     // Frees everything the room owns and unlinks it from room_list.
     ~room_class();
     room_class(const room_class&) = delete;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "area/vnum_index.h"
 #include "io/read_primitives.h"
+#include "io/vnum_index.h"
 #include "io/write_primitives.h"
 #include "ui/owned_string.h"
 

@@ -1,8 +1,15 @@
 #include "platform/terminal_console.h"
+#include "shell/command_line.h"
 #include "shell/memory_guard.h"
 #include "shell/program.h"
+#include "shell/recovery.h"
+#include "shell/terminal_parse_error.h"
 
-int main() {
+int main(int argc, char** argv) {
+    int ended = prepare_run(read_command_line(argc, argv));
+    if (ended >= 0) return ended;
     terminal_console terminal;
+    install_terminal_parse_error_handler();
+    terminal_set_stop_handler(&recover_before_stopping);
     return run_with_memory_guard(run_program);
 }

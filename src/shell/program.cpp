@@ -6,6 +6,7 @@
 #include "area/load_area.h"
 #include "io/read_state.h"
 #include "platform/console.h"
+#include "shell/recovery.h"
 #include "shell/start_up_check.h"
 #include "ui/menu.h"
 #include "ui/prompts.h"
@@ -35,15 +36,20 @@ int select_from_main_menu(int highlighted) {
     return main_menu.select(highlighted);
 }
 
-// The exit question; true when the program may end.
+// The exit question; true when the program may end. A failed save keeps the program
+// running, so the area is not lost.
 bool confirm_exit(area_class& area, bool area_changed) {
     if (!area_changed) return true;
     int key = message_box("\n   Save Current Area First(Y/N)?");
-    if (key == 'Y' || key == 'y') {
-        save_area(area);
-        return true;
-    }
+    if (key == 'Y' || key == 'y') return save_area(area);
     return key == 'N' || key == 'n';
+}
+
+// The walk may change the area at any moment, so a stop signal during it finds unsaved work
+// (the exit question counts the walk's changes only once it returns).
+void walk_through_watched(area_class& area) {
+    const changing_action walking;
+    walk_through(area);
 }
 
 }  // namespace
@@ -59,6 +65,8 @@ int run_program() {
     empty_record_lists();
     int remembered_choice = choice_create;
     console_show_cursor(false);
+    const recovery_watch watched(area, area_changed);
+    report_recovery_files();
 
     for (;;) {
         int choice = select_from_main_menu(remembered_choice);
@@ -80,11 +88,11 @@ int run_program() {
                 area_changed = true;
                 break;
             case choice_save:
-                if (area_present(area)) save_area(area);
-                area_changed = false;
+                // A failed save leaves the changes to be saved or asked about at Exit.
+                if (!area_present(area) || save_area(area)) area_changed = false;
                 break;
             case choice_walk:
-                walk_through(area);
+                walk_through_watched(area);
                 if (area_present(area)) area_changed = true;
                 break;
             case choice_credits:

@@ -30,27 +30,18 @@ void put_row(int row, int first, int middle, int last) {
 
 }  // namespace
 
-char* edit_text(char* text, int max_lines, const char* field_name) {
-    char heading[60];
-    std::snprintf(heading, sizeof heading, " Editting %s...", field_name);
-    char* result;
+std::string edit_text(const char* text, int max_lines, const char* field_name) {
+    std::string heading = std::string(" Editting ") + field_name + "...";
+    std::string result;
     {
-        edit_class editor(text, max_lines, heading);
+        edit_class editor(text, max_lines, heading.c_str());
         result = editor.run();
     }
-    if (max_lines == 1) {
-        char* line_feed = std::strchr(result, '\n');
-        if (line_feed) {
-            *line_feed = '\0';
-            char* cut = copy_string(result);
-            free_string(result);
-            result = cut;
-        }
-    }
+    if (max_lines == 1) result = result.substr(0, result.find('\n'));
     return result;
 }
 
-edit_class::edit_class(char* given, int max_lines, const char* heading)
+edit_class::edit_class(const char* given, int max_lines, const char* heading)
     : heading(heading),
       bottom_row(std::min(max_lines + first_text_row, last_bottom_row)),
       max_lines(max_lines),
@@ -61,7 +52,6 @@ edit_class::edit_class(char* given, int max_lines, const char* heading)
       saved_screen(new screen_cell[(bottom_row - first_title_row + 1) * screen_width]),
       text(text_or_empty(given)),
       given_text(owned_bytes(given)) {
-    free_string(given);
     draw_frame();
     row = row_of(cursor);
 }
@@ -83,7 +73,7 @@ void edit_class::draw_frame() {
     print_field(heading, 2, first_title_row + 1, screen_width - 1, heading_attribute);
 }
 
-char* edit_class::run() {
+std::string edit_class::run() {
     console_show_cursor(true);
     for (;;) {
         const int line_feeds = rewrap();
@@ -108,7 +98,7 @@ char* edit_class::run() {
         }
     }
     console_show_cursor(false);
-    return copy_string(changed ? text : given_text);
+    return changed ? text : given_text;
 }
 
 void edit_class::act_on_extended_key(int scan_code) {

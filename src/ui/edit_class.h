@@ -12,25 +12,25 @@
 #include "platform/console.h"
 #include "ui/util_class.h"
 
-// Edits the caller's text (malloc'ed and consumed; null is the empty text) under the title
-// " Editting <field_name>..." and returns the result, newly malloc'ed. A one-line field
-// (max_lines 1) returns only the text before its first line feed. The screen rows the
-// editor used are restored.
-char* edit_text(char* text, int max_lines, const char* field_name);
+// Edits a copy of the text (null is the empty text) under the title
+// " Editting <field_name>..." and returns the result; the caller stores it where the text
+// came from, so the record's string is replaced in one place, once the editor is done. A
+// one-line field (max_lines 1) returns only the text before its first line feed. The
+// screen rows the editor used are restored.
+std::string edit_text(const char* text, int max_lines, const char* field_name);
 
 class edit_class : public util_class {
 public:
     // Draws the title box and the line under the text area (saving those rows first) and
-    // takes over the text (null is the empty text), which it frees. max_lines is at
-    // least 1.
-    edit_class(char* text, int max_lines, const char* heading);
+    // edits a copy of the text (null is the empty text). max_lines is at least 1.
+    edit_class(const char* text, int max_lines, const char* heading);
     ~edit_class();
     edit_class(const edit_class&) = delete;
     edit_class& operator=(const edit_class&) = delete;
 
-    // The keyboard loop up to Esc. Returns a newly malloc'ed copy of the text; when no key
-    // changed it, that is the text exactly as it was given.
-    char* run();
+    // The keyboard loop up to Esc. Returns the text; when no key changed it, that is the
+    // text exactly as it was given.
+    std::string run();
 
     // Wraps every line that reaches 80 characters; returns the number of line feeds.
     int rewrap();

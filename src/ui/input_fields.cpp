@@ -31,9 +31,11 @@ void put_at(std::string& text, size_t pos, char ch) {
     }
 }
 
-// Left, Right, Delete and Backspace, the same in every field. Returns false for any other
-// key; an extended key is consumed whole, acted on or not.
-bool apply_edit_key(int key, std::string& text, size_t& pos, int column, int row) {
+enum class edit_key { not_editing, moved, changed };
+
+// Left, Right, Delete and Backspace, the same in every field. An extended key is consumed
+// whole, acted on or not.
+edit_key apply_edit_key(int key, std::string& text, size_t& pos) {
     if (key == 0) {
         int scan = console_read_key();
         if (scan == scan_left && pos > 0) {
@@ -42,18 +44,16 @@ bool apply_edit_key(int key, std::string& text, size_t& pos, int column, int row
             ++pos;
         } else if (scan == scan_delete && pos < text.size()) {
             text.erase(pos, 1);
-            show_field(column, row, text);
+            return edit_key::changed;
         }
-        return true;
+        return edit_key::moved;
     }
     if (key == key_backspace) {
-        if (pos > 0) {
-            text.erase(--pos, 1);
-            show_field(column, row, text);
-        }
-        return true;
+        if (pos == 0) return edit_key::moved;
+        text.erase(--pos, 1);
+        return edit_key::changed;
     }
-    return false;
+    return edit_key::not_editing;
 }
 
 // Reads a number field into digits. Returns false when it was left before the first
@@ -83,7 +83,9 @@ bool read_number(int column, int row, int max_digits, bool with_sign, std::strin
         console_goto(column + static_cast<int>(pos), row);
         int key = console_read_key();
         if (ends_input(key)) break;
-        if (apply_edit_key(key, digits, pos, column, row)) continue;
+        edit_key edit = apply_edit_key(key, digits, pos);
+        if (edit == edit_key::changed) show_field(column, row, digits);
+        if (edit != edit_key::not_editing) continue;
         // A leading 0 blocks further digits; "-" only replaces the first character.
         const bool digit_fits =
             std::isdigit(key) && (digits.empty() || digits[0] != '0') && pos < digit_limit;
@@ -106,29 +108,40 @@ long long typed_value(const std::string& digits) {
 
 }  // namespace
 
-char* input_text(int column, int row, char* current, int max_length) {
+std::string input_text(int column, int row, const char* current, int max_length) {
     std::string text = text_or_empty(current);
-    free_string(current);
+    const size_t width = static_cast<size_t>(std::max(max_length, 0));
     console_set_colour(15);
     console_goto(column, row);
     console_put_char(text.empty() ? ' ' : text[0]);
     console_show_cursor(true);
     size_t pos = 0;
+    size_t first_shown = 0;  // a text longer than the field scrolls within it
     for (;;) {
-        console_goto(column + static_cast<int>(pos), row);
+        console_goto(column + static_cast<int>(pos - first_shown), row);
         int key = console_read_key();
         if (ends_input(key)) break;
-        if (apply_edit_key(key, text, pos, column, row)) continue;
-        if (key != '~' && text.size() < static_cast<size_t>(std::max(max_length, 0))) {
+        edit_key edit = apply_edit_key(key, text, pos);
+        if (edit == edit_key::not_editing) {
+            if (key == '~' || text.size() >= width) continue;
             text.insert(pos++, 1, static_cast<char>(key));
-            show_field(column, row, text);
+            edit = edit_key::changed;
+        }
+        // The character under the cursor stays in the field; at the end of the text the
+        // cursor may stand on the blank after it.
+        const size_t reach = pos < text.size() && width > 0 ? width - 1 : width;
+        size_t scrolled = std::min(first_shown, pos);
+        if (pos > scrolled + reach) scrolled = pos - reach;
+        if (edit == edit_key::changed || scrolled != first_shown) {
+            first_shown = scrolled;
+            show_field(column, row, text.substr(first_shown, width));
         }
     }
     console_show_cursor(false);
     while (text.size() > 1 && std::isspace(static_cast<unsigned char>(text.back()))) {
         text.pop_back();
     }
-    return copy_string(text);
+    return text;
 }
 
 int16_t input_signed(int column, int row, int16_t current, int max_digits) {

@@ -3,12 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
-// Edits the current text (owned by the caller; consumed and freed, null meaning empty)
-// with Left, Right, Delete and Backspace, inserting up to max_length characters. "~" is
-// refused, since it would end the string early in the area file. Trailing blanks are
-// removed, but never the first character. Returns a new string owned by the caller.
-char* input_text(int column, int row, char* current, int max_length);
+// Edits a copy of the current text (null meaning empty) with Left, Right, Delete and
+// Backspace, inserting up to max_length characters. "~" is refused, since it would end the
+// string early in the area file. The text is drawn in columns column..column + max_length
+// only: a longer text (read from a file) scrolls within them and is kept whole. Trailing
+// blanks are removed, but never the first character. Returns the text; the caller stores it
+// where the current text came from.
+std::string input_text(int column, int row, const char* current, int max_length);
 
 // Number input. Leaving before the first digit keeps the current value; a number that
 // starts with 0 takes no further digits.

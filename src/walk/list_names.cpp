@@ -41,8 +41,9 @@ void print_flag_names(uint32_t flags, const char* list_file, flag_names_form for
     }
     std::string names;
     int name_count = 0;
-    while (list.next_entry()) {
-        if ((read_flags(list.file()) & flags) == 0) continue;
+    uint32_t bits;
+    while (list.next_entry() && list.read_bits(bits)) {
+        if ((bits & flags) == 0) continue;
         if (form == flag_names_form::bracketed) {
             stdout_printf(" [%s]", with_case(list.name(), std::toupper).c_str());
         } else {

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "area/area_class.h"
-#include "area/record_list.h"
+#include "io/record_list.h"
 #include "platform/console.h"
 #include "resets/reset_class.h"
 #include "rooms/room_class.h"
@@ -110,7 +110,7 @@ void walk_rcreate(area_class& area, room_class* current) {
         stdout_write("Every room vnum is taken.\n");
         return;
     }
-    room_class* room = new room_class(area);
+    room_class* room = new room_class(for_area{area.area_number});
     set_default_room_texts(room);
     // Only the destinations change: an existing exit keeps its door and texts.
     current->exits[direction].to_room = room->vnum;

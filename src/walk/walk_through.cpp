@@ -21,7 +21,7 @@ bool have_a_room(area_class& area) {
     if (room_list) return true;
     int key = message_box("\n   No Rooms have been Created yet.\n          Create one(Y/N)?");
     if (key != 'Y' && key != 'y') return false;
-    set_default_room_texts(new room_class(area));
+    set_default_room_texts(new room_class(for_area{area.area_number}));
     return true;
 }
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "area/help_class.h"
-#include "area/record_list.h"
-#include "area/vnum_index.h"
 #include "io/read_state.h"
+#include "io/record_list.h"
+#include "io/vnum_index.h"
 #include "mobs/mob_class.h"
 #include "objects/obj_class.h"
 #include "resets/reset_class.h"

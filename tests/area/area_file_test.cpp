@@ -53,18 +53,12 @@ TEST_F(area_file, loads_and_saves_each_fixture_as_its_golden_file_and_saves_agai
     }
 }
 
-TEST_F(area_file, a_saved_file_loads_and_saves_unchanged_but_for_its_help_order) {
+TEST_F(area_file, a_saved_file_loads_and_saves_unchanged) {
     for (const char* name : fixture_names) {
         SCOPED_TRACE(name);
         const std::string expected = fixture(std::string(name) + ".expected");
         load_area_text(area, expected);
-        std::string saved = save();
-        if (help_list) {
-            // Each load reverses the help entries, so a second load restores them.
-            load_area_text(area, saved);
-            saved = save();
-        }
-        EXPECT_EQ(saved, expected);
+        EXPECT_EQ(save(), expected);
     }
 }
 
@@ -100,25 +94,25 @@ TEST_F(area_file, malformed_files_end_with_the_message_and_line_of_the_reader_th
         const char* message;
         int line;
     } cases[] = {
-        {"", "'#' Expected(Looking for Block)", 0},
-        {"\n\n#MOBILES\n#0\n", "'#' Expected(Looking for Block)", 4},
-        {"#AREA W N~\nAREA\n", "'#' Expected(Looking for Block)", 1},
-        {"#AREA W N", "'#' Expected(Looking for Block)", 0},
-        {"#AREA {1 50} W N~\nF 1\n#mobiles\n", "Unknown Block Type", 2},
-        {"#AREAS\n", "Unknown Block Type", 0},
-        {"#$x\n", "Unknown Block Type", 0},
-        {"#\n", "Unknown Block Type", 1},
-        {"#AREA {1 50} W N~ F\n\n#$\n", "Integer Expected", 2},
-        {"#AREA {1 50} W N~ F -x\n", "Integer Expected", 0},
-        {"#MOBILES\nx\n", "'#' Expected(Looking for Mob Vnum", 1},
-        {"#OBJECTS\n5\n", "'#' Expected(Looking for Object Vnum", 1},
-        {"#ROOMS\n\n 12\n", "'#' Expected(Looking for Room Vnum", 2},
-        {"#MOBILES\n#1\nn~\ns~\nl~\nd~\n0 0 0 X\n", "'S' Expected in Mob", 6},
+        {"", "'#' Expected(Looking for Block)", 1},
+        {"\n\n#MOBILES\n#0\n", "'#' Expected(Looking for Block)", 5},
+        {"#AREA W N~\nAREA\n", "'#' Expected(Looking for Block)", 2},
+        {"#AREA W N", "'#' Expected(Looking for Block)", 1},
+        {"#AREA {1 50} W N~\nF 1\n#mobiles\n", "Unknown Block Type", 3},
+        {"#AREAS\n", "Unknown Block Type", 1},
+        {"#$x\n", "Unknown Block Type", 1},
+        {"#\n", "Unknown Block Type", 2},
+        {"#AREA {1 50} W N~ F\n\n#$\n", "Integer Expected", 3},
+        {"#AREA {1 50} W N~ F -x\n", "Integer Expected", 1},
+        {"#MOBILES\nx\n", "'#' Expected(Looking for Mob Vnum", 2},
+        {"#OBJECTS\n5\n", "'#' Expected(Looking for Object Vnum", 2},
+        {"#ROOMS\n\n 12\n", "'#' Expected(Looking for Room Vnum", 3},
+        {"#MOBILES\n#1\nn~\ns~\nl~\nd~\n0 0 0 X\n", "'S' Expected in Mob", 7},
         {"#OBJECTS\n#5\na~\nb~\nc~\nd~\n1 0 0\n0 0 0 0\n1 1 0\nQ\n",
-         "Unknown Obj Letter(Looking for 'E', 'A', 'T', 'M', or 'F')", 9},
-        {"#ROOMS\n#1\nT~\nD~\n0 0 0\nD6\n", "Door Number Out of Range", 5},
-        {"#ROOMS\n#1\nT~\nD~\n0 0 0\nX\n", "Unknown Room Letter(Looking for 'D', 'O' or 'E')", 5},
-        {"#RESETS\n* c\nQ 0 1 2\n", "Unknown Reset Type", 2},
+         "Unknown Obj Letter(Looking for 'E', 'A', 'T', 'M', or 'F')", 10},
+        {"#ROOMS\n#1\nT~\nD~\n0 0 0\nD6\n", "Door Number Out of Range", 6},
+        {"#ROOMS\n#1\nT~\nD~\n0 0 0\nX\n", "Unknown Room Letter(Looking for 'D', 'O' or 'E')", 6},
+        {"#RESETS\n* c\nQ 0 1 2\n", "Unknown Reset Type", 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -1,7 +1,5 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,33 +17,12 @@
 #include "platform/memory_console.h"
 #include "platform/terminal_exit_guard.h"
 #include "rooms/room_class.h"
+#include "support/file_size_limit.h"
 #include "support/screen_text.h"
 #include "support/temp_folder.h"
 #include "ui/owned_string.h"
 
 namespace {
-
-// While one lives, writing a file past the given size fails (with EFBIG) as on a full disk.
-class file_size_limit {
-public:
-    explicit file_size_limit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        previous_handler_ = ::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = previous_;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~file_size_limit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        ::signal(SIGXFSZ, previous_handler_);
-    }
-    file_size_limit(const file_size_limit&) = delete;
-    file_size_limit& operator=(const file_size_limit&) = delete;
-
-private:
-    rlimit previous_;
-    sighandler_t previous_handler_;
-};
 
 std::vector<std::string> folder_entries(const temp_folder& folder) {
     std::vector<std::string> names;
@@ -97,18 +74,22 @@ TEST_F(area_save, a_failed_save_is_shown_and_leaves_the_old_file_and_no_other_be
         const char* what;
         const char* file_name;  // null: the area has no file name
         rlim_t size_limit;      // 0: none
+        bool crlf;
         const char* message;
     } cases[] = {
-        {"no file name", nullptr, 0, " File Couldn't be Opened.  Not Saved."},
-        {"a folder that does not exist", "missing/KEEP.ARE", 0,
+        {"no file name", nullptr, 0, false, " File Couldn't be Opened.  Not Saved."},
+        {"a folder that does not exist", "missing/KEEP.ARE", 0, false,
          " File Couldn't be Opened.  Not Saved."},
-        {"the disk fills up while writing", "KEEP.ARE", 64,
+        {"the disk fills up while writing", "KEEP.ARE", 64, false,
+         " File Couldn't be Written.  Not Saved."},
+        {"the disk fills up while writing CR LF lines", "KEEP.ARE", 64, true,
          " File Couldn't be Written.  Not Saved."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         folder.write_file("KEEP.ARE", "old contents");
         replace_string(area.file_name, c.file_name);
+        area.crlf_line_ends = c.crlf;
         std::string shown;
         con.then([&] { shown = screen_text(11, 21, 59); });
         con.key(key_enter);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/memory_console.h"
+#include "support/key_script.h"
 #include "support/screen_text.h"
 
 namespace {
@@ -71,22 +72,16 @@ void expect_credits_window() {
 
 TEST(credits, show_until_any_key_and_leave_the_screen_as_it_was) {
     const struct {
-        const char* name;
-        void (*press)(memory_console&);
+        const char* key;
         bool extended;
-    } keys[] = {
-        {"Esc", [](memory_console& con) { con.key(key_escape); }, false},
-        {"letter", [](memory_console& con) { con.type("q"); }, false},
-        {"Enter", [](memory_console& con) { con.key(key_enter); }, false},
-        {"extended", [](memory_console& con) { con.extended(scan_down); }, true},
-    };
+    } keys[] = {{"{Esc}", false}, {"q", false}, {"{Enter}", false}, {"{Down}", true}};
     for (const auto& k : keys) {
-        SCOPED_TRACE(k.name);
+        SCOPED_TRACE(k.key);
         memory_console con;
         fill_screen();
         std::string before = screen_dump();
         con.then(expect_credits_window);
-        k.press(con);
+        queue_keys(con, k.key);
         show_credits();
         EXPECT_EQ(screen_dump(), before);
         // Only the leading zero of an extended key is taken; its scan code is read next.

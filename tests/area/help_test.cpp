@@ -33,7 +33,7 @@ protected:
     parse_error_catcher catcher;
 };
 
-TEST_F(helps_block, entries_come_back_in_reverse_order) {
+TEST_F(helps_block, entries_keep_the_order_of_the_file) {
     std::string rest = read(
         "0 MAP AREA~\nThis is the map.\n  It is old.\n~\n"
         "5 STATUE~\nThe statue.\n~\n"
@@ -41,9 +41,9 @@ TEST_F(helps_block, entries_come_back_in_reverse_order) {
         "0 $~\n#MOBILES");
     EXPECT_EQ(rest, "\n#MOBILES");
     EXPECT_EQ(written_list(),
-              "-3 DEEP~\nDown here.\n~\n"
+              "0 MAP AREA~\nThis is the map.\n  It is old.\n~\n"
               "5 STATUE~\nThe statue.\n~\n"
-              "0 MAP AREA~\nThis is the map.\n  It is old.\n~\n");
+              "-3 DEEP~\nDown here.\n~\n");
 }
 
 TEST_F(helps_block, levels_and_texts_are_read_as_the_reading_rules_give_them) {
@@ -108,7 +108,7 @@ TEST_F(helps_block, destruction_unlinks_from_any_place) {
     delete middle;
     std::vector<int> levels;
     for (const help_class* help = help_list; help; help = help->next) levels.push_back(help->level);
-    EXPECT_EQ(levels, (std::vector<int>{3, 1}));
+    EXPECT_EQ(levels, (std::vector<int>{1, 3}));
 }
 
 }  // namespace

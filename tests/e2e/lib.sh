@@ -1,7 +1,8 @@
 # Helpers for the end-to-end scenarios: each scenario script sources this file, calls
 # e2e_setup, drives the real program in a private tmux server and checks the pane.
-# Needs ZW_BINARY (the program) and ZW_DATA_DIR (list files and sample areas), which
-# run_all.sh exports. Works without a terminal and without standard input.
+# Needs ZW_BINARY (the program), ZW_DATA_DIR (list files and sample areas) and ZW_BUILD_DIR
+# (the build, for installing it), which run_all.sh exports. Works without a terminal and
+# without standard input.
 
 set -u
 unset TMUX  # a private server of our own, even when run from inside tmux
@@ -47,16 +48,20 @@ e2e_setup() {
     wait_for_text 'zw$' || fail "the shell in the pane did not start"
 }
 
-# Starts the program in the pane's shell; its exit status lands in the file "status".
+# Starts the program (ZW_PROGRAM when set, else ZW_BINARY) in the pane's shell, with the
+# arguments given; its exit status lands in the file "status", its process id in "pid".
 start_program() {
-    rm -f "$E2E_DIR/status"
+    rm -f "$E2E_DIR/status" "$E2E_DIR/pid"
+    local program_and_arguments
+    program_and_arguments=$(printf '%q ' "${ZW_PROGRAM:-$ZW_BINARY}" "$@")
     # E2E_TERM picks the terminal type the program sees (tmux's own default otherwise).
+    # The inner shell writes its process id and becomes the program.
     cat >"$E2E_DIR/run.sh" <<RUN
 ${E2E_TERM:+export TERM=$E2E_TERM}
-"$ZW_BINARY"
-echo "exit=\$?" > status
+sh -c 'echo \$\$ > "$E2E_DIR/pid"; exec "\$@"' sh $program_and_arguments
+echo "exit=\$?" > "$E2E_DIR/status"
 RUN
-    e2e_tmux send-keys -t "$E2E_SESSION" 'sh run.sh' Enter
+    e2e_tmux send-keys -t "$E2E_SESSION" "sh '$E2E_DIR/run.sh'" Enter
 }
 
 # Keys by tmux name: Down, Up, Escape, Enter, PageDown, Home, BSpace, or characters.
@@ -78,17 +83,36 @@ pane_row() {
     pane_text | sed -n "${1}p"
 }
 
-# The character at COLUMN, ROW (1-based).
+# The program centres its 80 x 25 screen in a larger pane: prints the columns and rows
+# the screen is moved by.
+screen_offset() {
+    local width height
+    width=$(pane_format '#{pane_width}')
+    height=$(pane_format '#{pane_height}')
+    echo $((width > 80 ? (width - 80) / 2 : 0)) $((height > 25 ? (height - 25) / 2 : 0))
+}
+
+# Row ROW (1-25) of the program's screen, without colours.
+screen_row() {
+    local dx dy line
+    read -r dx dy < <(screen_offset)
+    line=$(pane_row $(($1 + dy)))
+    printf '%s' "${line:$dx}"
+}
+
+# The character at COLUMN, ROW (1-based) of the program's screen.
 char_at() {
     local line
-    line=$(pane_row "$2")
+    line=$(screen_row "$2")
     printf '%s' "${line:$(($1 - 1)):1}"
 }
 
-# The foreground colour at COLUMN, ROW as a number 0-15 (bold counts as bright), or
-# "default" when the program set none.
+# The foreground colour at COLUMN, ROW of the program's screen as a number 0-15 (bold
+# counts as bright), or "default" when the program set none.
 colour_at() {
-    local column=$1 row=$2 line i=0 seen=0 fg=default bold=0 ch params p
+    local dx dy
+    read -r dx dy < <(screen_offset)
+    local column=$(($1 + dx)) row=$(($2 + dy)) line i=0 seen=0 fg=default bold=0 ch params p
     line=$(e2e_tmux capture-pane -p -e -t "$E2E_SESSION" | sed -n "${row}p")
     local esc=$'\e'
     while [ $i -lt ${#line} ]; do
@@ -184,10 +208,18 @@ assert_terminal_restored() {
     wait_for_text 'shell-42-ok' || fail "the shell does not answer after the program ended"
 }
 
-# Fails unless the pane line ROW, from COLUMN on, starts with the text.
+# Clears the pane from the shell in it, so that what a run leaves there can be told from
+# what an earlier one left.
+clear_pane() {
+    send_text "printf '\\033[H\\033[2J'; echo cleared-\$((40 + 2))"
+    send_keys Enter
+    wait_for_text "cleared-42" || fail "the pane was not cleared"
+}
+
+# Fails unless the screen's line ROW, from COLUMN on, starts with the text.
 expect_text_at() {
     local column=$1 row=$2 text=$3 line
-    line=$(pane_row "$row")
+    line=$(screen_row "$row")
     [ "${line:$((column - 1)):${#text}}" = "$text" ] \
         || fail "expected \"$text\" at column $column row $row, found \"${line:$((column - 1)):${#text}}\""
 }

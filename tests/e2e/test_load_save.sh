@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Loading the sample area through the real terminal, saving it and leaving: the saved
-# file and the backup are the area as the editor writes it (help entries reversed).
+# file and the backup are the shipped file byte for byte, as it is in the editor's format.
 source "$(dirname "$0")/lib.sh"
-expected="$(cd "$(dirname "$0")/.." && pwd)/shell/fixtures/KEEP.saved.ARE"
 e2e_setup
+expected="$ZW_DATA_DIR/KEEP.ARE"
 start_program
 wait_for_text --timeout 60 "Create a New Area" || fail "the main menu did not appear"
 

@@ -14,6 +14,9 @@ cyan=6  # DOS colour 3 in the terminal's numbering
 # The start-up check pauses two seconds for each missing list file.
 wait_for_text --timeout 60 "Create a New Area" || fail "the main menu did not appear"
 
+# The 80 x 25 screen is centred in the 100 x 30 pane.
+pane_line=$(pane_row 10)
+[ "${pane_line:39:1}" = "╔" ] || fail "the screen is not centred in the pane"
 expect_char_at 30 8 "╔"
 expect_char_at 50 8 "╗"
 expect_char_at 30 18 "╚"

@@ -1,6 +1,8 @@
 #include "io/list_files.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -283,6 +285,32 @@ TEST_F(name_lookup, the_name_is_shown_as_a_field) {
     flags_name(5, "RFLAGS.LST", 32, 12, 45, 14);
     EXPECT_EQ(screen_text(12, 31, 46), "x(Unknown)     x") << screen_dump();
     EXPECT_EQ(screen_attrs(12, 32, 45), std::string(14, 'e'));
+}
+
+}  // namespace
+
+namespace {
+
+// A list file of the working folder wins over the data folder's; the data folder's fills
+// in for a missing one, found regardless of case there too.
+TEST(list_files_from_the_data_folder, fill_in_for_a_missing_file_and_never_win) {
+    temp_folder folder;
+    ::mkdir("shipped", 0700);
+    folder.write_file("shipped/DOORS.LST", "Shipped door~ 1\nEND~\n");
+    folder.write_file("shipped/SPELLS.LST", "S Shipped spell~ 1\nX\n");
+    folder.write_file("Doors.lst", "Game's own door~ 1\nEND~\n");
+    ::setenv("ZONEWRIGHT_DATA", (folder.path() + "/shipped").c_str(), 1);
+
+    EXPECT_EQ(lookup_value_name(1, "DOORS.LST"), "Game's own door");
+    list_file_reader spells("spells.lst", list_file_reader::marked);
+    EXPECT_TRUE(spells.next_entry());
+    EXPECT_EQ(spells.name(), "Shipped spell");
+    EXPECT_EQ(lookup_value_name(1, "RFLAGS.LST"), "(Unknown)");  // in neither place
+
+    ::remove("Doors.lst");
+    EXPECT_EQ(lookup_value_name(1, "doors.lst"), "Shipped door");
+    ::unsetenv("ZONEWRIGHT_DATA");
+    EXPECT_EQ(lookup_value_name(1, "doors.lst"), "(Unknown)");
 }
 
 }  // namespace

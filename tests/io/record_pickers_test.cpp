@@ -2,32 +2,49 @@
 
 #include <gtest/gtest.h>
 
-#include "mobs/mob_class.h"
-#include "objects/obj_class.h"
+#include <deque>
+#include <optional>
+#include <string>
+
 #include "platform/memory_console.h"
-#include "rooms/room_class.h"
+#include "support/key_script.h"
 #include "support/screen_text.h"
-#include "ui/owned_string.h"
 
 namespace {
 
-// Rooms in list order with the given vnums and titles "Room <vnum>".
-void make_rooms(std::initializer_list<int16_t> vnums) {
-    std::vector<int16_t> in_order(vnums);
-    for (auto it = in_order.rbegin(); it != in_order.rend(); ++it) {
-        room_class* room = new room_class(*it);
-        room->title = copy_string("Room " + std::to_string(*it));
-    }
-}
+// A made-up record kind: the pickers need only the links, the vnum and a name.
+struct named_record {
+    named_record* next;
+    int16_t vnum;
+    char* name;
+    std::string text;
+};
 
-class RecordPickers : public ::testing::Test {
+class record_pickers : public ::testing::Test {
 protected:
-    void TearDown() override {
-        clear_room_list();
-        clear_mob_list();
-        clear_obj_list();
+    // Records in list order with the given vnums, named "Record <vnum>".
+    void make_records(std::initializer_list<int16_t> vnums) {
+        for (int16_t vnum : vnums) append(vnum, "Record " + std::to_string(vnum));
     }
-    memory_console con;
+    void make_unnamed(int16_t vnum) { append(vnum, std::nullopt); }
+    void append_named(int16_t vnum, const std::string& name) { append(vnum, name); }
+
+    int16_t pick(int16_t current, bool offer_none, const char* caption = nullptr) {
+        return pick_record(head_, &named_record::name, current, offer_none, mob_colours, caption,
+                           8);
+    }
+
+    named_record* head_ = nullptr;
+
+private:
+    void append(int16_t vnum, const std::optional<std::string>& name) {
+        records_.push_back({nullptr, vnum, nullptr, name.value_or("")});
+        named_record& added = records_.back();
+        if (name) added.name = &added.text[0];
+        append_record(head_, &added);
+    }
+    // A deque keeps every record where it is as records are added.
+    std::deque<named_record> records_;
 };
 
 // The line of the pick list (0-based) shown in the highlight colour 15.
@@ -37,8 +54,8 @@ int highlighted_row_line() {
     return -1;
 }
 
-TEST_F(RecordPickers, OpensOnTheCurrentRecord) {
-    make_rooms({3000, 3001, 3002, 3003});
+TEST_F(record_pickers, open_on_the_current_record) {
+    make_records({3000, 3001, 3002, 3003});
     struct {
         int16_t current;
         bool offer_none;
@@ -47,18 +64,18 @@ TEST_F(RecordPickers, OpensOnTheCurrentRecord) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.current << " none=" << c.offer_none);
         memory_console session;
-        EXPECT_TRUE(session.run_until_keys_run_out([&] { pick_room(c.current, c.offer_none); }));
+        EXPECT_TRUE(session.run_until_keys_run_out([&] { pick(c.current, c.offer_none); }));
         EXPECT_EQ(highlighted_row_line(), c.line) << screen_dump();
     }
     memory_console session;
-    EXPECT_TRUE(session.run_until_keys_run_out([] { pick_room(3000, true); }));
+    EXPECT_TRUE(session.run_until_keys_run_out([&] { pick(3000, true); }));
     EXPECT_EQ(screen_text(8, 23, 28), "(None)");
-    EXPECT_EQ(screen_text(9, 23, 39), "#3000: Room 3000 ");
-    EXPECT_EQ(screen_attrs(6, 21, 59), std::string(39, '2')) << "room pickers are framed in green";
+    EXPECT_EQ(screen_text(9, 23, 41), "#3000: Record 3000 ");
+    EXPECT_EQ(screen_attrs(6, 21, 59), std::string(39, '4')) << "framed in the kind's colour";
 }
 
-TEST_F(RecordPickers, ResultsMapToVnums) {
-    make_rooms({3000, 3001, 3002});
+TEST_F(record_pickers, results_map_to_vnums) {
+    make_records({3000, 3001, 3002});
     struct {
         bool offer_none;
         int downs;
@@ -73,62 +90,67 @@ TEST_F(RecordPickers, ResultsMapToVnums) {
         memory_console session;
         for (int i = 0; i < c.downs; ++i) session.extended(scan_down);
         session.key(c.last_key);
-        EXPECT_EQ(pick_room(77, c.offer_none), c.expected);
+        EXPECT_EQ(pick(77, c.offer_none), c.expected);
     }
 }
 
-TEST_F(RecordPickers, MobilePickerWithCaptionGivesMinusOneForEscAndCreate) {
-    mob_class* mob = new mob_class(int16_t{700});
-    mob->short_description = copy_string("the keeper");
+TEST_F(record_pickers, with_a_caption_esc_and_create_give_minus_one) {
+    make_records({700});
     for (int key : {(int)key_escape, (int)'C', (int)'c'}) {
         SCOPED_TRACE(key);
         memory_console session;
         session.key(key);
-        EXPECT_EQ(pick_mobile(700, false, "Pick a Shopkeeper", 8), -1);
+        EXPECT_EQ(pick(700, false, "Pick a Shopkeeper"), -1);
     }
     memory_console session;
-    EXPECT_TRUE(
-        session.run_until_keys_run_out([] { pick_mobile(700, false, "Pick a Shopkeeper", 8); }));
+    EXPECT_TRUE(session.run_until_keys_run_out([&] { pick(700, false, "Pick a Shopkeeper"); }));
     EXPECT_EQ(screen_text(21, 30, 46), "Pick a Shopkeeper") << screen_dump();
-    EXPECT_EQ(screen_text(8, 23, 39), "#700: the keeper ") << screen_dump();
 }
 
-TEST_F(RecordPickers, EmptyListKeepsTheCurrentNumber) {
+TEST_F(record_pickers, an_empty_list_keeps_the_current_number) {
+    memory_console con;
     con.key(key_enter);
-    EXPECT_EQ(pick_object(42, false), 42);
+    EXPECT_EQ(pick(42, false), 42);
 }
 
-TEST_F(RecordPickers, LongListsAreNotCutByTheWorkBuffer) {
-    for (int v = 5000; v >= 1; --v) new room_class(static_cast<int16_t>(v));
+TEST_F(record_pickers, long_lists_are_not_cut_by_the_work_buffer) {
+    for (int v = 1; v <= 5000; ++v) make_unnamed(static_cast<int16_t>(v));
+    memory_console con;
     con.extended(scan_page_down);  // from the last line: stays there
     con.key(key_enter);
-    EXPECT_EQ(pick_room(5000, false), 5000);
+    EXPECT_EQ(pick(5000, false), 5000);
 }
 
-TEST_F(RecordPickers, ReferencePrinters) {
-    make_rooms({5});
-    room_class* untitled = new room_class(int16_t{6});
-    (void)untitled;
-    obj_class* obj = new obj_class(int16_t{9});
-    obj->short_description = copy_string("a lamp");
+TEST_F(record_pickers, references_show_number_and_name) {
+    make_records({5});
+    make_unnamed(6);
     struct {
-        void (*print)(int16_t, int, int, int, int);
         int16_t number;
         const char* shown;
     } cases[] = {
-        {print_room_ref, 5, "#5: Room 5"},      {print_room_ref, 6, "#6: "},
-        {print_room_ref, 7, "#7: (Unknown)"},   {print_room_ref, 0, "(None)"},
-        {print_room_ref, -1, "(None)"},         {print_object_ref, 9, "#9: a lamp"},
-        {print_mobile_ref, 9, "#9: (Unknown)"},
+        {5, "#5: Record 5"}, {6, "#6: "}, {7, "#7: (Unknown)"}, {0, "(None)"}, {-1, "(None)"},
     };
+    memory_console con;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
-        c.print(c.number, 10, 3, 40, 15);
+        print_record_ref(head_, &named_record::name, c.number, 10, 3, 40, 15);
         std::string expected = c.shown;
         expected.resize(31, ' ');
         EXPECT_EQ(screen_text(3, 10, 40), expected);
         EXPECT_EQ(screen_attrs(3, 10, 40), std::string(31, 'f'));
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(record_pickers, a_name_with_a_line_feed_is_one_line_and_the_line_chosen_is_its_record) {
+    append_named(3000, "two\nlines");
+    make_records({3001});
+    memory_console session;
+    queue_keys(session, "{Down 2}{Enter}");  // two lines only: the second stays chosen
+    EXPECT_EQ(pick(0, false), 3001);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ protected:
     }
 
     static std::vector<list_entry> entries(const char* file_name, list_form form) {
-        std::unique_ptr<text_file> f(text_file::open(file_name));
+        std::unique_ptr<text_file> f = text_file::open(file_name);
         EXPECT_NE(f, nullptr) << file_name;
         std::vector<list_entry> result;
         while (f) {

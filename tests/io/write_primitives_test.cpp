@@ -22,8 +22,8 @@ TEST(write_primitives, a_string_read_is_written_back_whole) {
     } cases[] = {
         {"a byte 0 inside", "ab\0cd~"s, "ab\0cd"s, "ab\0cd~\n"s},
         {"a byte 0 before trailing blanks", "x\t\0 \n~"s, "x\t\0"s, "x\t\0~\n"s},
-        // Reading drops one carriage return before a line feed; the string holds the rest.
-        {"carriage returns before a line feed", "a\r\r\nb~", "a\r\nb", "a\r\r\nb~\n"},
+        // Reading drops the carriage returns before a line feed.
+        {"carriage returns before a line feed", "a\r\r\nb~", "a\nb", "a\nb~\n"},
         {"a lone carriage return", "a\rb~", "a\rb", "a\rb~\n"},
     };
     for (const auto& c : cases) {

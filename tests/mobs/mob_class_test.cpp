@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "area/area_class.h"
 #include "ui/owned_string.h"
 
 namespace {
@@ -52,13 +51,11 @@ TEST_F(mobile_record, a_new_mobile_of_the_area_takes_the_first_free_vnum) {
         {5, {499, 400}, 500},
         {0, {0, 1}, 2},
     };
-    area_class area;
     for (const vnum_case& c : cases) {
         SCOPED_TRACE(c.area_number);
         clear_mob_list();
         for (int16_t vnum : c.existing) new mob_class(vnum);
-        area.area_number = c.area_number;
-        mob_class* created = new mob_class(area);
+        mob_class* created = new mob_class(for_area{c.area_number});
         EXPECT_EQ(created->vnum, c.expected);
         EXPECT_EQ(mob_list, created);
     }
@@ -66,9 +63,7 @@ TEST_F(mobile_record, a_new_mobile_of_the_area_takes_the_first_free_vnum) {
 
 TEST_F(mobile_record, the_free_vnum_search_passes_the_hundred) {
     for (int vnum = 300; vnum < 400; ++vnum) new mob_class(static_cast<int16_t>(vnum));
-    area_class area;
-    area.area_number = 3;
-    EXPECT_EQ((new mob_class(area))->vnum, 400);
+    EXPECT_EQ((new mob_class(for_area{3}))->vnum, 400);
 }
 
 TEST_F(mobile_record, find_mobile_returns_the_first_in_list_order) {

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "area/area_class.h"
 #include "ui/owned_string.h"
 
 namespace {
@@ -36,12 +35,10 @@ TEST_F(object_record, starts_with_the_defaults_at_the_head_of_the_list) {
 
 TEST_F(object_record, a_new_object_of_the_area_takes_the_first_free_vnum) {
     for (int16_t vnum : {1200, 1201, 1203, 501}) new obj_class(vnum);
-    area_class area;
-    area.area_number = 12;
-    obj_class* created = new obj_class(area);
+    obj_class* created = new obj_class(for_area{12});
     EXPECT_EQ(created->vnum, 1202);
     EXPECT_EQ(obj_list, created);
-    EXPECT_EQ((new obj_class(area))->vnum, 1204);
+    EXPECT_EQ((new obj_class(for_area{12}))->vnum, 1204);
 }
 
 TEST_F(object_record, find_object_returns_the_first_in_list_order) {

@@ -22,7 +22,7 @@ struct expected_row {
 // Writing from a starting point, through the standard output (teletype: wraps and scrolls)
 // or straight onto the screen (console_write: wraps, never scrolls). Row 1 holds "top"
 // beforehand, so a scroll shows as its loss.
-TEST(Writing, TeletypeScrollsAndScreenWritesNeverDo) {
+TEST(writing, teletype_scrolls_and_screen_writes_never_do) {
     const struct {
         const char* name;
         bool teletype;
@@ -70,7 +70,7 @@ TEST(Writing, TeletypeScrollsAndScreenWritesNeverDo) {
     }
 }
 
-TEST(Teletype, RecorderSeesOutputAndEcho) {
+TEST(teletype, recorder_sees_output_and_echo) {
     memory_console con;
     std::string recorded;
     stdout_set_recorder(&recorded);
@@ -85,7 +85,7 @@ TEST(Teletype, RecorderSeesOutputAndEcho) {
     EXPECT_EQ(recorded, "> ab\b \b\n");
 }
 
-TEST(ScreenModel, RectangleCopyRoundTrip) {
+TEST(screen_model, rectangle_copy_round_trip) {
     memory_console con;
     fill_screen_with_pattern();
     std::vector<screen_cell> before(screen_width * screen_height);
@@ -111,7 +111,7 @@ TEST(ScreenModel, RectangleCopyRoundTrip) {
         ASSERT_TRUE(after[i].ch == before[i].ch && after[i].attr == before[i].attr) << i;
 }
 
-TEST(ScreenModel, RectangleOverTheEdgeKeepsItsLayout) {
+TEST(screen_model, rectangle_over_the_edge_keeps_its_layout) {
     memory_console con;
     console_goto(79, 25);
     console_write("yz");
@@ -129,29 +129,21 @@ TEST(ScreenModel, RectangleOverTheEdgeKeepsItsLayout) {
     EXPECT_EQ(screen_text(1, 1, 3), "   ") << "nothing may wrap around\n" << screen_dump();
 }
 
-TEST(StandardInput, LineEditing) {
+TEST(standard_input, line_editing) {
     struct line_case {
         const char* name;
-        std::vector<int> keys;
+        std::string keys;
         int size;
         std::string line;
         std::string echo;
     };
     const line_case cases[] = {
-        {"plain", {'l', 'o', 'o', 'k', key_enter}, 20, "look", "look\n"},
-        {"backspace", {'a', 'b', key_backspace, 'c', key_enter}, 20, "ac", "ab\b \bc\n"},
-        {"backspace on empty line", {key_backspace, 'x', key_enter}, 20, "x", "x\n"},
-        {"size limit", {'a', 'b', 'c', 'd', 'e', key_enter}, 4, "abc", "abc\n"},
-        {"room again after backspace",
-         {'a', 'b', 'c', 'd', key_backspace, 'e', key_enter},
-         4,
-         "abe",
-         "abc\b \be\n"},
-        {"extended and control keys ignored",
-         {'n', extended_key(scan_up), 1, extended_key(scan_delete), key_escape, 'e', key_enter},
-         20,
-         "ne",
-         "ne\n"},
+        {"plain", "look{Enter}", 20, "look", "look\n"},
+        {"backspace", "ab{Backspace}c{Enter}", 20, "ac", "ab\b \bc\n"},
+        {"backspace on empty line", "{Backspace}x{Enter}", 20, "x", "x\n"},
+        {"size limit", "abcde{Enter}", 4, "abc", "abc\n"},
+        {"room again after backspace", "abcd{Backspace}e{Enter}", 4, "abe", "abc\b \be\n"},
+        {"extended and control keys ignored", "n{Up}\x01{Del}{Esc}e{Enter}", 20, "ne", "ne\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -169,7 +161,7 @@ TEST(StandardInput, LineEditing) {
     }
 }
 
-TEST(StandardInput, BackspaceTakesBackALineThatWrapped) {
+TEST(standard_input, backspace_takes_back_a_line_that_wrapped) {
     memory_console con;
     console_goto(78, 3);
     con.type("abcd");  // "abc" fills row 3 to column 80, "d" wraps onto row 4
@@ -185,7 +177,7 @@ TEST(StandardInput, BackspaceTakesBackALineThatWrapped) {
     EXPECT_EQ(console_row(), 4);  // the line now ends on row 3; Enter goes on below it
 }
 
-TEST(Keyboard, ExtendedKeysArriveAsZeroThenScanCode) {
+TEST(keyboard, extended_keys_arrive_as_zero_then_scan_code) {
     memory_console con;
     con.key('a');
     con.extended(scan_down);
@@ -196,7 +188,7 @@ TEST(Keyboard, ExtendedKeysArriveAsZeroThenScanCode) {
     EXPECT_THROW(console_read_key(), key_script_exhausted);
 }
 
-TEST(Pause, CountsSecondsWithoutWaiting) {
+TEST(pause, counts_seconds_without_waiting) {
     memory_console con;
     console_pause(2);
     console_pause(3);

@@ -4,7 +4,7 @@
 
 #include <set>
 
-TEST(Cp437, SpotChecks) {
+TEST(cp437, spot_checks) {
     struct glyph_case {
         int byte;
         char32_t glyph;
@@ -22,7 +22,7 @@ TEST(Cp437, SpotChecks) {
     }
 }
 
-TEST(Cp437, NoByteShowsAsAControlCodeAndBoxGlyphsDiffer) {
+TEST(cp437, no_byte_shows_as_a_control_code_and_box_glyphs_differ) {
     std::set<char32_t> box_glyphs;
     for (int b = 0; b < 256; ++b) {
         SCOPED_TRACE(b);

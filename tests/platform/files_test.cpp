@@ -24,7 +24,7 @@ protected:
     temp_folder folder;
 };
 
-TEST_F(files_test, NamesAreMatchedIgnoringCase) {
+TEST_F(files_test, names_are_matched_ignoring_case) {
     const struct {
         const char* asked;
         const char* resolved;
@@ -43,29 +43,29 @@ TEST_F(files_test, NamesAreMatchedIgnoringCase) {
     }
 }
 
-TEST_F(files_test, RemovingAFileFindsItIgnoringCase) {
+TEST_F(files_test, removing_a_file_finds_it_ignoring_case) {
     EXPECT_TRUE(remove_file("actions.lst"));
     EXPECT_FALSE(folder.has_file("ACTIONS.LST"));
     EXPECT_FALSE(remove_file("actions.lst"));
 }
 
-TEST_F(files_test, ListingTakesVisibleOrdinaryFilesOfTheExtensionInNameOrder) {
+TEST_F(files_test, listing_takes_visible_ordinary_files_of_the_extension_in_name_order) {
     EXPECT_EQ(list_files_with_extension(".are"),
               (std::vector<std::string>{"A.are", "a2.are", "b.ARE"}));
 }
 
-TEST_F(files_test, OpeningReadsTheFileIgnoringCaseAndMissingGivesNull) {
-    std::unique_ptr<text_file> file(text_file::open("actions.lst"));
+TEST_F(files_test, opening_reads_the_file_ignoring_case_and_missing_gives_null) {
+    std::unique_ptr<text_file> file = text_file::open("actions.lst");
     ASSERT_NE(file, nullptr);
     std::string read;
     for (int c = file->get(); c != text_file::end_of_file; c = file->get()) read += (char)c;
     EXPECT_EQ(read, "ACTIONS.LST");
-    EXPECT_EQ(std::unique_ptr<text_file>(text_file::open("missing.lst")), nullptr);
+    EXPECT_EQ(text_file::open("missing.lst"), nullptr);
 }
 
 // Anything else in a file's place is refused at once: a FIFO would block the open or the
 // reading, a device such as /dev/zero never ends, a folder holds no text.
-TEST_F(files_test, OnlyRegularFilesAreOpened) {
+TEST_F(files_test, only_regular_files_are_opened) {
     ASSERT_EQ(::mkfifo("PIPE.LST", 0600), 0);
     ASSERT_EQ(::symlink("/dev/zero", "ZERO.ARE"), 0);
     ASSERT_EQ(::symlink("/dev/null", "NULL.ARE"), 0);
@@ -84,17 +84,15 @@ TEST_F(files_test, OnlyRegularFilesAreOpened) {
     }
 }
 
-TEST(text_file_reading, CarriageReturnIsDroppedOnlyBeforeALineFeed) {
+TEST(text_file_reading, carriage_return_is_dropped_only_before_a_line_feed) {
     const struct {
         const char* name;
         std::string bytes;
         std::string read;
     } cases[] = {
-        {"CR LF", "a\r\nb", "a\nb"},
-        {"lone CR", "a\rb", "a\rb"},
-        {"CR CR LF", "\r\r\n", "\r\n"},
-        {"CR at the end", "x\r", "x\r"},
-        {"bytes above 127", "\xff\x80", "\xff\x80"},
+        {"CR LF", "a\r\nb", "a\nb"},      {"lone CR", "a\rb", "a\rb"},
+        {"CR CR LF", "a\r\r\nb", "a\nb"}, {"CRs not ending a line", "\r\r\rb\r\n", "\r\r\rb\n"},
+        {"CR at the end", "x\r", "x\r"},  {"bytes above 127", "\xff\x80", "\xff\x80"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,7 +105,7 @@ TEST(text_file_reading, CarriageReturnIsDroppedOnlyBeforeALineFeed) {
     }
 }
 
-TEST(text_file_reading, OneByteCanBeGivenBack) {
+TEST(text_file_reading, one_byte_can_be_given_back) {
     text_file file("ab");
     EXPECT_EQ(file.get(), 'a');
     file.unget('a');

@@ -95,7 +95,7 @@ const sequence_case sequences[] = {
      other},
 };
 
-TEST(KeyDecoder, EachSequenceGivesItsKey) {
+TEST(key_decoder, each_sequence_gives_its_key) {
     for (const auto& c : sequences) {
         SCOPED_TRACE(printable(c.bytes));
         key_decoder decoder;
@@ -104,7 +104,7 @@ TEST(KeyDecoder, EachSequenceGivesItsKey) {
     }
 }
 
-TEST(KeyDecoder, CutOffPrefixTypesNothingAndCompletesLater) {
+TEST(key_decoder, cut_off_prefix_types_nothing_and_completes_later) {
     for (const auto& c : sequences) {
         std::string bytes = c.bytes;
         for (size_t cut = 1; cut < bytes.size(); ++cut) {
@@ -123,7 +123,7 @@ TEST(KeyDecoder, CutOffPrefixTypesNothingAndCompletesLater) {
     }
 }
 
-TEST(KeyDecoder, OrdinaryBytesAndSpecialCases) {
+TEST(key_decoder, ordinary_bytes_and_special_cases) {
     struct byte_case {
         std::string bytes;
         std::vector<int> keys;
@@ -169,7 +169,7 @@ TEST(KeyDecoder, OrdinaryBytesAndSpecialCases) {
     }
 }
 
-TEST(KeyDecoder, LoneEscWaitsForTheTimeout) {
+TEST(key_decoder, lone_esc_waits_for_the_timeout) {
     key_decoder decoder;
     EXPECT_TRUE(decode(decoder, "\x1b").empty());
     EXPECT_TRUE(decoder.waiting());

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(TerminalColours, DosOrderBecomesAnsiOrder) {
+TEST(terminal_colours, dos_order_becomes_ansi_order) {
     // DOS: 0 black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta, 6 brown, 7 grey, 8-15 bright.
     // ANSI: 0 black, 1 red, 2 green, 3 yellow, 4 blue, 5 magenta, 6 cyan, 7 white.
     const int ansi_of_dos[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
@@ -12,7 +12,7 @@ TEST(TerminalColours, DosOrderBecomesAnsiOrder) {
     }
 }
 
-TEST(TerminalColours, AttributeOnEachDepth) {
+TEST(terminal_colours, attribute_on_each_depth) {
     struct style_case {
         int attr;
         colour_depth depth;

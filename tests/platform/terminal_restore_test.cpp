@@ -26,13 +26,19 @@ const std::string enter_alternate = "\x1b[?1049h";
 const std::string leave_alternate = "\x1b[?1049l";
 const std::string show_cursor = "\x1b[?25h";
 
-enum class ending { restore_then_exit, restore_twice_then_term, raise_signal, read_keys };
+enum class ending {
+    restore_then_exit,
+    restore_twice_then_term,
+    raise_signal,
+    read_keys,
+    stopped_while_reading,  // a stop handler is set; the parent signals the waiting read
+};
 
 struct child_run {
     int status = 0;
     std::string output;
     termios modes_after{};
-    std::string keys_read;  // read_keys: the keys the child read, as "13 0 80 "
+    std::string keys_read;  // read_keys: the keys the child read, as "13 0 80 "; or "stop N"
 };
 
 struct child_plan {
@@ -49,6 +55,13 @@ size_t count_of(const std::string& text, const std::string& part) {
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
         ++count;
     return count;
+}
+
+int stop_report_fd = -1;
+
+void report_stop(int signal_number) {
+    std::string report = "stop " + std::to_string(signal_number);
+    if (write(stop_report_fd, report.data(), report.size()) != (ssize_t)report.size()) _exit(94);
 }
 
 [[noreturn]] void run_child(const char* slave_name, const child_plan& plan, int report_fd) {
@@ -102,6 +115,12 @@ size_t count_of(const std::string& text, const std::string& part) {
                 terminal_restore();
                 _exit(0);
             }
+            case ending::stopped_while_reading:
+                stop_report_fd = report_fd;
+                terminal_set_stop_handler(report_stop);
+                if (write(report_fd, "R", 1) != 1) _exit(92);
+                console_read_key();
+                _exit(95);  // the key read must not return: no key is typed
         }
     }
     _exit(91);
@@ -144,8 +163,10 @@ child_run run_on_pty(const child_plan& plan) {
                     size.ws_row = (unsigned short)plan.resized_rows;
                     ioctl(master, TIOCSWINSZ, &size);
                 }
-                if (write(master, plan.typed.data(), plan.typed.size()) !=
-                    (ssize_t)plan.typed.size())
+                if (plan.how == ending::stopped_while_reading)
+                    kill(child, plan.signal_number);
+                else if (write(master, plan.typed.data(), plan.typed.size()) !=
+                         (ssize_t)plan.typed.size())
                     ADD_FAILURE() << "could not type into the pty";
             } else {
                 run.keys_read.append(bytes, count);
@@ -196,7 +217,7 @@ void expect_restored_once(const child_run& run) {
     EXPECT_NE(run.modes_after.c_lflag & ICANON, 0u) << "line mode not switched back on";
 }
 
-TEST(TerminalRestore, EachFatalSignalRestoresThenEndsTheProcess) {
+TEST(terminal_restore, each_fatal_signal_restores_then_ends_the_process) {
     for (int s : fatal_signals) {
         SCOPED_TRACE(strsignal(s));
         child_run run = run_on_pty(100, 30, ending::raise_signal, s);
@@ -207,21 +228,21 @@ TEST(TerminalRestore, EachFatalSignalRestoresThenEndsTheProcess) {
 }
 
 // A file-size limit must make the write fail (the save reports it), not end the run.
-TEST(TerminalRestore, FileSizeSignalIsIgnored) {
+TEST(terminal_restore, file_size_signal_is_ignored) {
     child_run run = run_on_pty(100, 30, ending::raise_signal, SIGXFSZ);
     ASSERT_TRUE(WIFEXITED(run.status)) << "status " << run.status << "\n" << run.output;
     EXPECT_EQ(WEXITSTATUS(run.status), 0);
     expect_restored_once(run);
 }
 
-TEST(TerminalRestore, HappensOnceWhenCalledAgainAndOnASignal) {
+TEST(terminal_restore, happens_once_when_called_again_and_on_a_signal) {
     child_run run = run_on_pty(100, 30, ending::restore_twice_then_term);
     ASSERT_TRUE(WIFSIGNALED(run.status)) << run.output;
     EXPECT_EQ(WTERMSIG(run.status), SIGTERM);
     EXPECT_EQ(count_of(tail_after_start(run), leave_alternate), 1u) << run.output;
 }
 
-TEST(TerminalRestore, OrderlyEndShowsTheScreenThenGivesTheTerminalBack) {
+TEST(terminal_restore, orderly_end_shows_the_screen_then_gives_the_terminal_back) {
     child_run run = run_on_pty(100, 30, ending::restore_then_exit);
     ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
     EXPECT_EQ(WEXITSTATUS(run.status), 0);
@@ -236,7 +257,7 @@ TEST(TerminalRestore, OrderlyEndShowsTheScreenThenGivesTheTerminalBack) {
     EXPECT_NE(run.modes_after.c_lflag & ECHO, 0u);
 }
 
-TEST(TerminalRestore, SmallTerminalShowsANoticeInsteadOfTheScreen) {
+TEST(terminal_restore, small_terminal_shows_a_notice_instead_of_the_screen) {
     child_run run = run_on_pty(60, 20, ending::restore_then_exit);
     ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
     std::string tail = tail_after_start(run);
@@ -244,7 +265,24 @@ TEST(TerminalRestore, SmallTerminalShowsANoticeInsteadOfTheScreen) {
     EXPECT_EQ(tail.find("\u2554"), std::string::npos) << tail;
 }
 
-TEST(TerminalKeys, TypedBytesArriveAsConsoleKeys) {
+// With a stop handler, a stop signal is only recorded: the waiting key read wakes, the
+// handler runs in the program's flow, then the terminal is restored once and the signal
+// ends the process.
+TEST(terminal_restore, a_stop_signal_wakes_the_key_read_runs_the_handler_then_ends_by_it) {
+    for (int s : {SIGHUP, SIGTERM, SIGINT}) {
+        SCOPED_TRACE(strsignal(s));
+        child_plan plan;
+        plan.how = ending::stopped_while_reading;
+        plan.signal_number = s;
+        child_run run = run_on_pty(plan);
+        ASSERT_TRUE(WIFSIGNALED(run.status)) << "status " << run.status << "\n" << run.output;
+        EXPECT_EQ(WTERMSIG(run.status), s);
+        EXPECT_EQ(run.keys_read, "stop " + std::to_string(s));
+        expect_restored_once(run);
+    }
+}
+
+TEST(terminal_keys, typed_bytes_arrive_as_console_keys) {
     struct typed_case {
         std::string bytes;
         int key_count;
@@ -274,7 +312,7 @@ TEST(TerminalKeys, TypedBytesArriveAsConsoleKeys) {
 
 // The terminal grows from too small to big enough and keys follow at once: they are kept,
 // not judged against the old size and dropped.
-TEST(TerminalKeys, KeysTypedRightAfterTheTerminalGrowsAreKept) {
+TEST(terminal_keys, keys_typed_right_after_the_terminal_grows_are_kept) {
     child_plan plan;
     plan.columns = 60;
     plan.rows = 20;

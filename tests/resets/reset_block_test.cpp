@@ -35,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(reset_block, EachTypeIsWrittenWithItsComment) {
+TEST_F(reset_block, each_type_is_written_with_its_comment) {
     struct line_case {
         const char* name;
         std::string line;
@@ -64,7 +64,7 @@ TEST_F(reset_block, EachTypeIsWrittenWithItsComment) {
     }
 }
 
-TEST_F(reset_block, GAndRResetsHaveNoThirdNumber) {
+TEST_F(reset_block, g_and_r_resets_have_no_third_number) {
     read_text(read_resets_block, "G 0 200 1\nR 0 300 4\nS\n");
     ASSERT_NE(mob_reset_list, nullptr);
     ASSERT_NE(r_reset_list, nullptr);
@@ -72,7 +72,7 @@ TEST_F(reset_block, GAndRResetsHaveNoThirdNumber) {
     EXPECT_EQ(r_reset_list->argument3, -1);
 }
 
-TEST_F(reset_block, SavingGroupsTheResetsByListKeepingFileOrderAndGroups) {
+TEST_F(reset_block, saving_groups_the_resets_by_list_keeping_file_order_and_groups) {
     read_text(read_resets_block,
               "* The keep\n"
               "G 0 201 1  * before any mobile\n"
@@ -102,7 +102,7 @@ TEST_F(reset_block, SavingGroupsTheResetsByListKeepingFileOrderAndGroups) {
               "G 0 201 1  * a chest\n");
 }
 
-TEST_F(reset_block, EndLetterAloneLeavesEveryListEmpty) {
+TEST_F(reset_block, end_letter_alone_leaves_every_list_empty) {
     text_file f("S\n#SHOPS");
     read_resets_block(&f);
     for (reset_class* list :
@@ -111,7 +111,7 @@ TEST_F(reset_block, EndLetterAloneLeavesEveryListEmpty) {
     EXPECT_EQ(f.get(), '\n');
 }
 
-TEST_F(reset_block, MalformedLinesEndWithTheReadersMessage) {
+TEST_F(reset_block, malformed_lines_end_with_the_readers_message) {
     struct error_case {
         const char* name;
         std::string file;

@@ -24,7 +24,7 @@ reset_class* make_reset(char type, int16_t argument1) {
     return reset;
 }
 
-TEST_F(reset_lists, EachTypeJoinsTheTailOfItsListWithTheDefaultNumbers) {
+TEST_F(reset_lists, each_type_joins_the_tail_of_its_list_with_the_default_numbers) {
     const char* types = "MEGOPDRMOPDR";
     for (int i = 0; types[i]; ++i) make_reset(types[i], static_cast<int16_t>(i));
     EXPECT_EQ(list_text(mob_reset_list), "M0 E1 G2 M7");
@@ -39,7 +39,7 @@ TEST_F(reset_lists, EachTypeJoinsTheTailOfItsListWithTheDefaultNumbers) {
     EXPECT_EQ(fresh.argument3, 0);
 }
 
-TEST_F(reset_lists, ResetOfAnUnknownTypeJoinsNoList) {
+TEST_F(reset_lists, reset_of_an_unknown_type_joins_no_list) {
     {
         reset_class stray('X');
         EXPECT_EQ(stray.next, nullptr);
@@ -51,7 +51,7 @@ TEST_F(reset_lists, ResetOfAnUnknownTypeJoinsNoList) {
     EXPECT_EQ(list_text(mob_reset_list), "M1");
 }
 
-TEST_F(reset_lists, ResetMadeAfterAMobileResetLeadsItsGroup) {
+TEST_F(reset_lists, reset_made_after_a_mobile_reset_leads_its_group) {
     reset_class* first = make_reset('M', 1);
     make_reset('G', 2);
     make_reset('M', 3);
@@ -61,7 +61,7 @@ TEST_F(reset_lists, ResetMadeAfterAMobileResetLeadsItsGroup) {
     EXPECT_EQ(list_text(mob_reset_list), "M1 E4 G2 M3 G5");
 }
 
-TEST_F(reset_lists, TailStaysRightAfterTheLastResetIsDestroyedOrPassed) {
+TEST_F(reset_lists, tail_stays_right_after_the_last_reset_is_destroyed_or_passed) {
     make_reset('O', 1);
     reset_class* last = make_reset('O', 2);
     delete last;
@@ -76,7 +76,7 @@ TEST_F(reset_lists, TailStaysRightAfterTheLastResetIsDestroyedOrPassed) {
     EXPECT_EQ(list_text(obj_reset_list), "O7");
 }
 
-TEST_F(reset_lists, DestroyingAMobileResetHandsItsGroupToThePreviousOne) {
+TEST_F(reset_lists, destroying_a_mobile_reset_hands_its_group_to_the_previous_one) {
     make_reset('M', 1);
     reset_class* second = make_reset('M', 2);
     make_reset('E', 3);
@@ -85,7 +85,7 @@ TEST_F(reset_lists, DestroyingAMobileResetHandsItsGroupToThePreviousOne) {
     EXPECT_EQ(list_text(mob_reset_list), "M1 E3 G4");
 }
 
-TEST_F(reset_lists, DeletingAMobileResetTakesItsGroupAndLeavesTheNeighbours) {
+TEST_F(reset_lists, deleting_a_mobile_reset_takes_its_group_and_leaves_the_neighbours) {
     struct delete_case {
         const char* name;
         const char* types;
@@ -109,7 +109,7 @@ TEST_F(reset_lists, DeletingAMobileResetTakesItsGroupAndLeavesTheNeighbours) {
     }
 }
 
-TEST_F(reset_lists, FindDoorResetReturnsTheFirstMatchOfRoomAndDirection) {
+TEST_F(reset_lists, find_door_reset_returns_the_first_match_of_room_and_direction) {
     make_reset('D', 10)->argument2 = 1;
     reset_class* first = make_reset('D', 10);
     first->argument2 = 2;
@@ -122,7 +122,7 @@ TEST_F(reset_lists, FindDoorResetReturnsTheFirstMatchOfRoomAndDirection) {
     EXPECT_EQ(find_door_reset(12, 1), nullptr);
 }
 
-TEST_F(reset_lists, ClearingEmptiesAllFiveLists) {
+TEST_F(reset_lists, clearing_empties_all_five_lists) {
     const char* types = "MEGOPDR";
     for (int i = 0; types[i]; ++i) make_reset(types[i], 0);
     clear_reset_lists();

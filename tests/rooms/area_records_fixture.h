@@ -1,26 +1,19 @@
-// Tests of rooms and resets start and end with every record list empty.
+// Tests of rooms and resets start from the editor tests' clean state.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "area/area_class.h"
-#include "io/read_state.h"
 #include "platform/text_file.h"
 #include "resets/reset_class.h"
 #include "rooms/room_class.h"
+#include "support/editor_fixture.h"
 #include "support/written_text.h"
 
-class area_records_test : public ::testing::Test {
+class area_records_test : public editor_test {
 protected:
-    void SetUp() override { clear_records(); }
-    void TearDown() override { clear_records(); }
-
-    static void clear_records() {
-        empty_record_lists();
-        line_number = 0;
-    }
+    static void clear_records() { reset_editing_state(); }
 
     static void read_text(void (*reader)(text_file*), const std::string& text) {
         text_file f(text);

@@ -14,7 +14,7 @@ struct round_trip_case {
 
 using room_block = area_records_test;
 
-TEST_F(room_block, ReadsAndWritesEntriesInTheirOwnForm) {
+TEST_F(room_block, reads_and_writes_entries_in_their_own_form) {
     const round_trip_case cases[] = {
         {"area number from the vnum, flags as a sum",
          "#1250\nThe Hall~\nA long hall.\nWith two lines.\n~\n99 1|8 3\nS\n#0\n",
@@ -50,12 +50,12 @@ TEST_F(room_block, ReadsAndWritesEntriesInTheirOwnForm) {
     }
 }
 
-TEST_F(room_block, EndMarkerAloneAddsNoRoom) {
+TEST_F(room_block, end_marker_alone_adds_no_room) {
     read_text(read_rooms_block, "#0\n");
     EXPECT_EQ(room_list, nullptr);
 }
 
-TEST_F(room_block, RoomsStandInReverseFileOrderAndReadingStopsAtTheEndMarker) {
+TEST_F(room_block, rooms_stand_in_reverse_file_order_and_reading_stops_at_the_end_marker) {
     text_file f("#10\nA~\n~\n0 0 1\nS\n#11\nB~\n~\n0 0 1\nS\n#0\n#AREA");
     read_rooms_block(&f);
     ASSERT_NE(room_list, nullptr);
@@ -66,7 +66,7 @@ TEST_F(room_block, RoomsStandInReverseFileOrderAndReadingStopsAtTheEndMarker) {
     EXPECT_EQ(f.get(), '\n');  // the rest of the file is the block loop's
 }
 
-TEST_F(room_block, EmptyStringsReadAsEmptyNotNone) {
+TEST_F(room_block, empty_strings_read_as_empty_not_none) {
     read_text(read_rooms_block, "#10\n~\n~\n0 0 1\nD0\n~\n~\n0 0 0\nO\n~\nS\n#0\n");
     ASSERT_NE(room_list, nullptr);
     const room_exit& exit = room_list->exits[0];
@@ -77,7 +77,7 @@ TEST_F(room_block, EmptyStringsReadAsEmptyNotNone) {
     }
 }
 
-TEST_F(room_block, StringsLongerThanTheWorkBufferSurviveWhole) {
+TEST_F(room_block, strings_longer_than_the_work_buffer_survive_whole) {
     std::string description;
     for (int i = 0; description.size() < 20000; ++i)
         description += std::string("line ") + static_cast<char>(128 + i % 128) + "\n";
@@ -88,7 +88,7 @@ TEST_F(room_block, StringsLongerThanTheWorkBufferSurviveWhole) {
     EXPECT_EQ(rooms_written(), entry);
 }
 
-TEST_F(room_block, ExitsWithoutDestinationOrDescriptionAreNotWritten) {
+TEST_F(room_block, exits_without_destination_or_description_are_not_written) {
     room_class* room = new room_class(int16_t{120});
     room_exit& unwritten = room->exits[0];
     unwritten.door_keywords = copy_string("door");
@@ -107,7 +107,7 @@ struct error_case {
     int line;
 };
 
-TEST_F(room_block, MalformedEntriesEndWithTheReadersMessage) {
+TEST_F(room_block, malformed_entries_end_with_the_readers_message) {
     const std::string head = "#10\nT~\nD~\n0 0 1\n";
     const error_case cases[] = {
         {"no # before the vnum", "10\n", "'#' Expected(Looking for Room Vnum", 0},

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "area/area_class.h"
 #include "rooms/area_records_fixture.h"
 #include "ui/owned_string.h"
 
@@ -16,7 +15,7 @@ std::vector<int16_t> vnums_in_list() {
     return vnums;
 }
 
-TEST_F(room_records, NewRoomTakesTheFirstFreeVnumOfItsHundredAndStartsEmpty) {
+TEST_F(room_records, new_room_takes_the_first_free_vnum_of_its_hundred_and_starts_empty) {
     struct vnum_case {
         const char* name;
         std::vector<int> existing;
@@ -31,13 +30,11 @@ TEST_F(room_records, NewRoomTakesTheFirstFreeVnumOfItsHundredAndStartsEmpty) {
         {"a full hundred spills over", full_hundred, 3, 400},
         {"rooms of other hundreds do not count", {299, 400, 12}, 3, 300},
     };
-    area_class area;  // lives through the loop: destroying an area clears every list
     for (const vnum_case& c : cases) {
         SCOPED_TRACE(c.name);
         clear_records();
         for (int vnum : c.existing) new room_class(static_cast<int16_t>(vnum));
-        area.area_number = c.area_number;
-        room_class* room = new room_class(area);
+        room_class* room = new room_class(for_area{c.area_number});
         EXPECT_EQ(room->vnum, c.expected);
         EXPECT_EQ(room_list, room);
     }
@@ -58,7 +55,7 @@ TEST_F(room_records, NewRoomTakesTheFirstFreeVnumOfItsHundredAndStartsEmpty) {
     }
 }
 
-TEST_F(room_records, FindRoomReturnsTheSharedVnumNearestTheHead) {
+TEST_F(room_records, find_room_returns_the_shared_vnum_nearest_the_head) {
     new room_class(int16_t{10});
     room_class* older = new room_class(int16_t{20});
     room_class* newer = new room_class(int16_t{20});
@@ -68,7 +65,7 @@ TEST_F(room_records, FindRoomReturnsTheSharedVnumNearestTheHead) {
     EXPECT_EQ(find_room(30), nullptr);
 }
 
-TEST_F(room_records, DestroyingARoomUnlinksItFromAnyPlaceInTheList) {
+TEST_F(room_records, destroying_a_room_unlinks_it_from_any_place_in_the_list) {
     const int16_t positions[] = {1, 2, 3};  // tail, middle, head of the list 3, 2, 1
     for (int16_t doomed : positions) {
         SCOPED_TRACE(doomed);
@@ -83,7 +80,7 @@ TEST_F(room_records, DestroyingARoomUnlinksItFromAnyPlaceInTheList) {
     }
 }
 
-TEST_F(room_records, ClearingDestroysEveryRoomWithAllItOwns) {
+TEST_F(room_records, clearing_destroys_every_room_with_all_it_owns) {
     for (int16_t vnum = 1; vnum <= 3; ++vnum) {
         room_class* room = new room_class(vnum);
         room->title = copy_string("t");
@@ -96,7 +93,7 @@ TEST_F(room_records, ClearingDestroysEveryRoomWithAllItOwns) {
     EXPECT_EQ(room_list, nullptr);  // and leak detection sees nothing left
 }
 
-TEST_F(room_records, CopyTakesTextsFlagsAndExtraDescriptionsButNoExitsOrTrigger) {
+TEST_F(room_records, copy_takes_texts_flags_and_extra_descriptions_but_no_exits_or_trigger) {
     room_class* source = new room_class(int16_t{500});
     source->title = copy_string("Garden");
     source->description = copy_string("Roses.\nMore roses.");
@@ -112,9 +109,7 @@ TEST_F(room_records, CopyTakesTextsFlagsAndExtraDescriptionsButNoExitsOrTrigger)
         entry->keywords = copy_string(k);
         entry->description = copy_string(std::string("A ") + k + ".");
     }
-    area_class area;
-    area.area_number = 5;
-    room_class* target = new room_class(area);
+    room_class* target = new room_class(for_area{5});
     copy_room_from(target, source);
 
     EXPECT_EQ(target->vnum, 501);
@@ -138,7 +133,7 @@ TEST_F(room_records, CopyTakesTextsFlagsAndExtraDescriptionsButNoExitsOrTrigger)
     EXPECT_STREQ(target->extra_descriptions->keywords, "rose");
 }
 
-TEST_F(room_records, CopyOfARoomWithoutTextsLeavesThemUnset) {
+TEST_F(room_records, copy_of_a_room_without_texts_leaves_them_unset) {
     room_class* source = new room_class(int16_t{1});
     room_class* target = new room_class(int16_t{2});
     copy_room_from(target, source);
@@ -148,7 +143,7 @@ TEST_F(room_records, CopyOfARoomWithoutTextsLeavesThemUnset) {
     EXPECT_EQ(target->extra_descriptions, nullptr);
 }
 
-TEST(directions, OppositesPairUp) {
+TEST(directions, opposites_pair_up) {
     const int expected[direction_count] = {2, 3, 0, 1, 5, 4};
     for (int d = 0; d < direction_count; ++d) EXPECT_EQ(opposite_direction(d), expected[d]) << d;
 }

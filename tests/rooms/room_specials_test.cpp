@@ -23,7 +23,7 @@ protected:
     room_class* untitled = nullptr;
 };
 
-TEST_F(room_specials, LinesCarryTheTitleAsAComment) {
+TEST_F(room_specials, lines_carry_the_title_as_a_comment) {
     hall->rspec = copy_string("rspec_dark");
     untitled->rspec = copy_string("rspec_wind");
     hall->trigger = new room_trigger("trap_door", 4, 'P');
@@ -39,7 +39,7 @@ TEST_F(room_specials, LinesCarryTheTitleAsAComment) {
               "P 10 4 trap_door  * Hall\nA 11 0 bell  * \n");
 }
 
-TEST_F(room_specials, NamelessOrMissingTriggerWritesNothing) {
+TEST_F(room_specials, nameless_or_missing_trigger_writes_nothing) {
     hall->trigger = new room_trigger(nullptr, 1, 'P');
     EXPECT_EQ(written_text([this](FILE* f) {
                   hall->write_trigger(f);
@@ -48,7 +48,7 @@ TEST_F(room_specials, NamelessOrMissingTriggerWritesNothing) {
               "");
 }
 
-TEST_F(room_specials, FirstLineForARoomWinsAndUnknownRoomsAreDropped) {
+TEST_F(room_specials, first_line_for_a_room_wins_and_unknown_rooms_are_dropped) {
     text_file f(
         "* a comment line\n"
         "D 10 rspec_dark  * Hall\n"
@@ -63,7 +63,7 @@ TEST_F(room_specials, FirstLineForARoomWinsAndUnknownRoomsAreDropped) {
     EXPECT_EQ(f.get(), '\n');  // the rest of the "S" line is the block loop's
 }
 
-TEST_F(room_specials, SharedVnumServesOnlyTheRoomNearestTheHead) {
+TEST_F(room_specials, shared_vnum_serves_only_the_room_nearest_the_head) {
     room_class* newer = new room_class(int16_t{10});
     read_text(read_rspecs_block, "D 10 rspec_a\nD 10 rspec_b\nS\n");
     read_text(read_triggers_block, "P 10 1 trig_a\nP 10 2 trig_b\nS\n");
@@ -74,7 +74,7 @@ TEST_F(room_specials, SharedVnumServesOnlyTheRoomNearestTheHead) {
     EXPECT_EQ(hall->trigger, nullptr);
 }
 
-TEST_F(room_specials, TriggersKeepLetterDirectionAndFirstWordOfTheName) {
+TEST_F(room_specials, triggers_keep_letter_direction_and_first_word_of_the_name) {
     read_text(read_triggers_block,
               "P 10 4 trap_door  * Hall\n"
               "A 10 2 other  * second line for the hall\n"
@@ -91,7 +91,7 @@ TEST_F(room_specials, TriggersKeepLetterDirectionAndFirstWordOfTheName) {
     EXPECT_EQ(untitled->trigger->direction, 3);
 }
 
-TEST_F(room_specials, TriggerLettersSAndStarCannotBeReadBack) {
+TEST_F(room_specials, trigger_letters_s_and_star_cannot_be_read_back) {
     hall->trigger = new room_trigger("first", 1, 'S');
     untitled->trigger = new room_trigger("second", 2, '*');
     std::string block = written_text([this](FILE* f) {
@@ -110,7 +110,7 @@ TEST_F(room_specials, TriggerLettersSAndStarCannotBeReadBack) {
     EXPECT_EQ(read_char(&f), 'A');
 }
 
-TEST_F(room_specials, MalformedLinesEndWithTheReadersMessage) {
+TEST_F(room_specials, malformed_lines_end_with_the_readers_message) {
     struct error_case {
         const char* name;
         void (*reader)(text_file*);

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "area/area_class.h"
@@ -11,6 +13,7 @@
 #include "platform/memory_console.h"
 #include "shell/main_menu_script.h"
 #include "shell/program.h"
+#include "support/file_size_limit.h"
 #include "support/parse_error_catcher.h"
 #include "support/screen_text.h"
 #include "support/temp_folder.h"
@@ -28,27 +31,12 @@ void load_save_exit() {
     EXPECT_TRUE(con.script_done());
 }
 
-class LoadAndSave : public ::testing::Test {
+class load_and_save : public ::testing::Test {
 protected:
     void SetUp() override { folder.add_shipped_list_files(); }
     temp_folder folder;
     parse_error_catcher catcher;  // a malformed file fails the test instead of ending it
 };
-
-TEST_F(LoadAndSave, SampleAreaLoadsBacksUpAndSavesInItsOwnFormat) {
-    folder.add_source_file("data/KEEP.ARE");
-    const std::string original = folder.read_file("KEEP.ARE");
-    const std::string with_helps_reversed = read_source_file("tests/shell/fixtures/KEEP.saved.ARE");
-    ASSERT_FALSE(with_helps_reversed.empty());
-
-    load_save_exit();
-    EXPECT_EQ(folder.read_file("KEEP.QBK"), with_helps_reversed);
-    EXPECT_EQ(folder.read_file("KEEP.ARE"), with_helps_reversed);
-
-    // Loading reverses the help entries, so a second round restores the shipped file.
-    load_save_exit();
-    EXPECT_EQ(folder.read_file("KEEP.ARE"), original);
-}
 
 // A small area: one room, so that its number comes from the vnum's hundred.
 std::string small_area(const char* name, int vnum) {
@@ -59,10 +47,67 @@ std::string small_area(const char* name, int vnum) {
            "#TRIGGERS\nS\n\n#$\n\n";
 }
 
-class SaveFirst : public LoadAndSave {
+std::string with_crlf(const std::string& text) {
+    std::string converted;
+    for (char c : text) {
+        if (c == '\n') converted += '\r';
+        converted += c;
+    }
+    return converted;
+}
+
+// A file in the form the editor writes, loaded and saved without an edit, comes back byte
+// for byte, and so does its backup: the help entries keep their order (the game takes the
+// first that matches) and CR LF line ends stay CR LF.
+TEST_F(load_and_save, loaded_and_saved_without_edits_the_file_keeps_its_bytes) {
+    folder.add_source_file("data/KEEP.ARE");
+    const std::string sample = folder.read_file("KEEP.ARE");
+    ASSERT_NE(sample.find("#HELPS"), std::string::npos);
+    std::string helps = small_area("Helps", 300);
+    helps.insert(helps.find("\n\n\n#MOBILES"),
+                 "\n\n\n#HELPS\n0 MAP~\nThe map.\n~\n5 MAP STATUE~\nThe statue.\n~\n"
+                 "-1 MAP~\nNever found: the first MAP wins.\n~\n0 $~");
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"the sample area", sample},
+        {"a CR LF copy of it", with_crlf(sample)},
+        {"several help entries", helps},
+        {"several help entries, CR LF", with_crlf(helps)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.write_file("KEEP.ARE", c.bytes);
+        load_save_exit();
+        EXPECT_EQ(folder.read_file("KEEP.ARE"), c.bytes);
+        EXPECT_EQ(folder.read_file("KEEP.QBK"), c.bytes);
+    }
+}
+
+// The backup's name replaces only the last extension, so it never takes the name of
+// another area's backup.
+TEST_F(load_and_save, backup_replaces_only_the_last_extension) {
+    const std::string area = small_area("Keep two", 100);
+    folder.write_file("keep.v2.are", area);
+    folder.write_file("KEEP.QBK", "the backup of KEEP.ARE");
+    load_save_exit();
+    EXPECT_EQ(folder.read_file("keep.v2.QBK"), area);
+    EXPECT_EQ(folder.read_file("KEEP.QBK"), "the backup of KEEP.ARE");
+    const struct {
+        const char* file_name;
+        const char* backup;
+    } cases[] = {{"KEEP.ARE", "KEEP.QBK"},
+                 {"keep.v2.are", "keep.v2.QBK"},
+                 {"KEEP", "KEEP.QBK"},
+                 {"old.d/KEEP", "old.d/KEEP.QBK"}};
+    for (const auto& c : cases) EXPECT_EQ(backup_file_name(c.file_name), c.backup) << c.file_name;
+}
+
+class save_first : public load_and_save {
 protected:
     void SetUp() override {
-        LoadAndSave::SetUp();
+        load_and_save::SetUp();
         folder.write_file("ALPHA.ARE", small_area("Alpha", 100));
         folder.write_file("BETA.ARE", small_area("Beta", 200));
     }
@@ -81,20 +126,20 @@ protected:
     }
 };
 
-TEST_F(SaveFirst, YesWritesTheCurrentAreaToItsOwnFileBeforeLoading) {
+TEST_F(save_first, yes_writes_the_current_area_to_its_own_file_before_loading) {
     load_both_then_save('y');
     EXPECT_EQ(folder.read_file("ALPHA.ARE"), small_area("Alpha", 100));
     EXPECT_EQ(folder.read_file("BETA.ARE"), small_area("Beta", 200));
     EXPECT_TRUE(folder.has_file("BETA.QBK"));
 }
 
-TEST_F(SaveFirst, NoDropsTheCurrentArea) {
+TEST_F(save_first, no_drops_the_current_area) {
     load_both_then_save('N');
     EXPECT_EQ(folder.read_file("ALPHA.ARE"), "changed on disk");
     EXPECT_EQ(folder.read_file("BETA.ARE"), small_area("Beta", 200));
 }
 
-TEST_F(SaveFirst, AnyOtherKeyKeepsTheCurrentAreaAndItsFileName) {
+TEST_F(save_first, any_other_key_keeps_the_current_area_and_its_file_name) {
     load_both_then_save(key_escape);
     EXPECT_EQ(folder.read_file("ALPHA.ARE"), small_area("Alpha", 100)) << "the save went to ALPHA";
     EXPECT_FALSE(folder.has_file("BETA.QBK"));
@@ -102,7 +147,7 @@ TEST_F(SaveFirst, AnyOtherKeyKeepsTheCurrentAreaAndItsFileName) {
 
 // Whether leaving asks about saving depends on what was done after the load, and the
 // answer decides whether the area goes back to its file.
-TEST_F(LoadAndSave, ExitQuestionAfterLoading) {
+TEST_F(load_and_save, exit_question_after_loading) {
     const std::string alpha = small_area("Alpha", 100);
     struct {
         const char* name;
@@ -135,8 +180,9 @@ TEST_F(LoadAndSave, ExitQuestionAfterLoading) {
     }
 }
 
-// With no area there is no file name to save to: the failure is shown, then the end.
-TEST_F(LoadAndSave, ExitQuestionYesWithoutAreaShowsTheSaveFailure) {
+// With no area there is no file name to save to: the failure is shown and the program
+// stays; asked again, "N" ends it.
+TEST_F(load_and_save, exit_question_yes_without_area_shows_the_save_failure_and_stays) {
     memory_console con;
     menu_script keys(con);
     keys.choose(edit_line);  // counts as a change even with no area
@@ -146,11 +192,90 @@ TEST_F(LoadAndSave, ExitQuestionYesWithoutAreaShowsTheSaveFailure) {
         EXPECT_NE(find_on_screen("File Couldn't be Opened.  Not Saved."), 0) << screen_dump();
     });
     con.key(key_enter);  // closes the message
+    keys.exit_program();
+    con.key('n');
     EXPECT_EQ(run_program(), 0);
     EXPECT_TRUE(con.script_done());
 }
 
-TEST_F(LoadAndSave, EscOrCInTheFileListChangesNothing) {
+// A save that fails on the way (here: the disk fills up) never loses the area: the
+// program stays with the area as it was and still counts it as changed.
+class failed_save : public load_and_save {
+protected:
+    void SetUp() override {
+        load_and_save::SetUp();
+        folder.write_file("ALPHA.ARE", small_area("Alpha", 100));
+        folder.write_file("BETA.ARE", small_area("Beta", 200));
+    }
+    // Loads ALPHA, puts other bytes in its file and walks (a change).
+    void load_and_change(memory_console& con, menu_script& keys) {
+        keys.load(0);
+        con.then([this] { folder.write_file("ALPHA.ARE", "changed on disk"); });
+        keys.choose(walk_line);
+        con.type("quit");
+        con.key(key_enter);
+    }
+    // The answer or menu key, given while no file can grow past a few bytes; then the
+    // failure is expected on the screen and closed.
+    void failing(memory_console& con, const std::function<void()>& keys) {
+        con.then([this] { limit.emplace(64); });
+        keys();
+        con.then([this] {
+            limit.reset();
+            EXPECT_NE(find_on_screen("File Couldn't be Written.  Not Saved."), 0) << screen_dump();
+        });
+        con.key(key_enter);
+    }
+    // The exit question is on the screen.
+    static void expect_exit_question(memory_console& con) {
+        con.then(
+            [] { EXPECT_NE(find_on_screen("Save Current Area First(Y/N)?"), 0) << screen_dump(); });
+    }
+    std::optional<file_size_limit> limit;
+};
+
+TEST_F(failed_save, at_exit_returns_to_the_menu_with_the_area_kept) {
+    memory_console con;
+    menu_script keys(con);
+    load_and_change(con, keys);
+    keys.exit_program();
+    failing(con, [&] { con.key('Y'); });
+    keys.exit_program();
+    expect_exit_question(con);
+    con.key('Y');
+    EXPECT_EQ(run_program(), 0);
+    EXPECT_TRUE(con.script_done());
+    EXPECT_EQ(folder.read_file("ALPHA.ARE"), small_area("Alpha", 100));
+}
+
+TEST_F(failed_save, of_save_area_leaves_the_area_marked_as_changed) {
+    memory_console con;
+    menu_script keys(con);
+    load_and_change(con, keys);
+    failing(con, [&] { keys.choose(save_line); });
+    keys.exit_program();
+    expect_exit_question(con);
+    con.key('N');
+    EXPECT_EQ(run_program(), 0);
+    EXPECT_TRUE(con.script_done());
+    EXPECT_EQ(folder.read_file("ALPHA.ARE"), "changed on disk");
+}
+
+TEST_F(failed_save, before_a_load_keeps_the_current_area_and_loads_nothing) {
+    memory_console con;
+    menu_script keys(con);
+    load_and_change(con, keys);
+    keys.load(1);
+    failing(con, [&] { con.key('Y'); });
+    keys.choose(save_line);  // goes to the current area's own file
+    keys.exit_program();
+    EXPECT_EQ(run_program(), 0);
+    EXPECT_TRUE(con.script_done());
+    EXPECT_EQ(folder.read_file("ALPHA.ARE"), small_area("Alpha", 100));
+    EXPECT_FALSE(folder.has_file("BETA.QBK"));
+}
+
+TEST_F(load_and_save, esc_or_c_in_the_file_list_changes_nothing) {
     folder.write_file("ALPHA.ARE", small_area("Alpha", 100));
     for (int key : {(int)key_escape, (int)'C', (int)'c'}) {
         SCOPED_TRACE(key);
@@ -165,7 +290,7 @@ TEST_F(LoadAndSave, EscOrCInTheFileListChangesNothing) {
     }
 }
 
-TEST_F(LoadAndSave, FileListHasTheAreaFilesInNameOrderWithItsCaption) {
+TEST_F(load_and_save, file_list_has_the_area_files_in_name_order_with_its_caption) {
     folder.write_file("beta.are", small_area("Beta", 200));
     folder.write_file("ALPHA.ARE", small_area("Alpha", 100));
     folder.write_file("notes.txt", "");
@@ -179,7 +304,7 @@ TEST_F(LoadAndSave, FileListHasTheAreaFilesInNameOrderWithItsCaption) {
     EXPECT_EQ(screen_text(21, 28, 51), "Choose Area File to Load") << screen_dump();
 }
 
-TEST_F(LoadAndSave, FileListIsNotCutByTheWorkBuffer) {
+TEST_F(load_and_save, file_list_is_not_cut_by_the_work_buffer) {
     constexpr int files = 2000;  // their names alone fill more than the 12,000-byte buffer
     for (int i = 0; i < files; ++i) {
         char name[16];
@@ -209,7 +334,7 @@ void replace_file(const std::string& name, replaced_by what) {
     }
 }
 
-TEST_F(LoadAndSave, MessagesWhenThereIsNothingToLoad) {
+TEST_F(load_and_save, messages_when_there_is_nothing_to_load) {
     struct {
         const char* name;
         int downs;  // to the line chosen, or -1: no choice
@@ -244,22 +369,30 @@ TEST_F(LoadAndSave, MessagesWhenThereIsNothingToLoad) {
     }
 }
 
-TEST_F(LoadAndSave, MalformedFileEndsWithItsMessageAndLine) {
+// The line is the file's own, whether or not an area was loaded before.
+TEST_F(load_and_save, malformed_file_ends_with_its_message_and_line) {
+    folder.write_file("ALPHA.ARE", small_area("Alpha", 100));
     folder.write_file("BAD.ARE", "\n#AREA { 1 50} Wren     Bad~  F 0\n\n#NOPE\n");
-    memory_console con;
-    menu_script keys(con);
-    keys.load(0);
-    try {
-        run_program();
-        ADD_FAILURE() << "the malformed file was accepted";
-    } catch (const parse_failure& failure) {
-        EXPECT_EQ(failure.message, "Unknown Block Type");
-        EXPECT_EQ(failure.line, 4);  // counting goes on from 1, the start-up value
+    for (bool loaded_before : {false, true}) {
+        SCOPED_TRACE(loaded_before);
+        memory_console con;
+        menu_script keys(con);
+        if (loaded_before) keys.load(0);
+        keys.load(1);
+        if (loaded_before) con.key('N');  // to "Save First(Y/N)?"
+        try {
+            run_program();
+            ADD_FAILURE() << "the malformed file was accepted";
+        } catch (const parse_failure& failure) {
+            EXPECT_EQ(failure.message, "Unknown Block Type");
+            EXPECT_EQ(failure.line, 4);
+        }
+        empty_record_lists();
     }
 }
 
 // The area number is the most frequent hundred of the vnums read.
-TEST_F(LoadAndSave, AreaNumberFromTheVnums) {
+TEST_F(load_and_save, area_number_from_the_vnums) {
     std::string mobiles;
     for (int v = 501; v <= 510; ++v)
         mobiles += "#" + std::to_string(v) +

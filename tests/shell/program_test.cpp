@@ -11,6 +11,7 @@
 #include "platform/console.h"
 #include "platform/memory_console.h"
 #include "shell/main_menu_script.h"
+#include "support/editor_fixture.h"
 #include "support/parse_error_catcher.h"
 #include "support/screen_text.h"
 #include "support/temp_folder.h"
@@ -26,21 +27,15 @@ int highlighted_line() {
     return -1;
 }
 
-class MainMenu : public ::testing::Test {
+class main_menu : public editor_test {
 protected:
-    void SetUp() override {
-        folder.add_shipped_list_files();
-        line_number = 0;
-    }
     // Runs the program until it waits for a key after the script.
     void run_until_waiting(memory_console& session) {
         EXPECT_TRUE(session.run_until_keys_run_out([] { run_program(); }));
     }
-    temp_folder folder;
-    memory_console con;
 };
 
-TEST_F(MainMenu, StartUpChecksEighteenListFilesThenShowsTheMenu) {
+TEST_F(main_menu, start_up_checks_eighteen_list_files_then_shows_the_menu) {
     std::string transcript;
     stdout_set_recorder(&transcript);
     run_until_waiting(con);
@@ -76,7 +71,7 @@ TEST_F(MainMenu, StartUpChecksEighteenListFilesThenShowsTheMenu) {
 // Files that pass without a report only when read in their own entry form: the name
 // lists end at "END" (the marked forms read on past it), the spell list reads a number
 // and stops at its "X" marker, the trigger list reads no number and stops at "X" too.
-TEST_F(MainMenu, EachListFileIsCheckedInItsOwnForm) {
+TEST_F(main_menu, each_list_file_is_checked_in_its_own_form) {
     folder.write_file("SPECFUNS.LST", "spec_a~ END~ ab\ncd~");
     folder.write_file("RSPECS.LST", "rspec_a~ END~ ab\ncd~");
     folder.write_file("SPELLS.LST", "S Armor~ 1 X\nZ~");
@@ -90,7 +85,7 @@ TEST_F(MainMenu, EachListFileIsCheckedInItsOwnForm) {
     EXPECT_EQ(highlighted_line(), 0) << screen_dump();
 }
 
-TEST_F(MainMenu, EscMovesTheHighlightToExitAndEnterEnds) {
+TEST_F(main_menu, esc_moves_the_highlight_to_exit_and_enter_ends) {
     con.key(key_escape);
     con.key(key_enter);
     EXPECT_EQ(run_program(), 0);
@@ -100,7 +95,7 @@ TEST_F(MainMenu, EscMovesTheHighlightToExitAndEnterEnds) {
     EXPECT_EQ(screen_text(10), std::string(80, ' ')) << screen_dump();
 }
 
-TEST_F(MainMenu, UpAndDownWrapAround) {
+TEST_F(main_menu, up_and_down_wrap_around) {
     con.extended(scan_up);  // from the first line to Exit
     con.key(key_enter);     // Exit, unchanged area: ends at once
     EXPECT_EQ(run_program(), 0);
@@ -113,7 +108,7 @@ TEST_F(MainMenu, UpAndDownWrapAround) {
 }
 
 // Which answers to the exit question end the program after a change.
-TEST_F(MainMenu, ExitQuestionAfterEditing) {
+TEST_F(main_menu, exit_question_after_editing) {
     struct {
         int key;
         bool ends;
@@ -138,7 +133,7 @@ TEST_F(MainMenu, ExitQuestionAfterEditing) {
     }
 }
 
-TEST_F(MainMenu, SaveWithoutAreaClearsTheChangeMark) {
+TEST_F(main_menu, save_without_area_clears_the_change_mark) {
     menu_script keys(con);
     keys.choose(edit_line);  // a change
     keys.choose(save_line);
@@ -147,7 +142,7 @@ TEST_F(MainMenu, SaveWithoutAreaClearsTheChangeMark) {
     EXPECT_TRUE(con.script_done());
 }
 
-TEST_F(MainMenu, CreditsStayUntilAKeyThenTheMenuReturns) {
+TEST_F(main_menu, credits_stay_until_a_key_then_the_menu_returns) {
     menu_script(con).choose(credits_line);
     run_until_waiting(con);
     EXPECT_NE(find_on_screen("ORLEN'S ZONEWRIGHT"), 0) << screen_dump();
@@ -161,7 +156,7 @@ TEST_F(MainMenu, CreditsStayUntilAKeyThenTheMenuReturns) {
 }
 
 // A FIFO in a list file's place must not hang the start-up, nor a folder be read.
-TEST_F(MainMenu, ListFileThatCannotBeReadIsReportedAndTheMenuStillComes) {
+TEST_F(main_menu, list_file_that_cannot_be_read_is_reported_and_the_menu_still_comes) {
     const struct {
         const char* what;
         int (*replace)(const char* name);

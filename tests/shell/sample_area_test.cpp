@@ -19,6 +19,7 @@
 #include "platform/memory_console.h"
 #include "resets/reset_class.h"
 #include "rooms/room_class.h"
+#include "support/editor_fixture.h"
 #include "support/parse_error_catcher.h"
 #include "support/temp_folder.h"
 #include "ui/owned_string.h"
@@ -60,17 +61,14 @@ shipped_list read_list(const char* file_name, number_kind kind,
     return list;
 }
 
-class SampleArea : public ::testing::Test {
+class sample_area : public editor_test {
 protected:
     void SetUp() override {
-        folder.add_shipped_list_files();
         folder.add_source_file("data/KEEP.ARE");
-        std::unique_ptr<text_file> file(text_file::open("KEEP.ARE"));
+        std::unique_ptr<text_file> file = text_file::open("KEEP.ARE");
         ASSERT_NE(file, nullptr);
         read_area_file(area, file.get());
     }
-    temp_folder folder;
-    memory_console con;
     parse_error_catcher catcher;
     area_class area;
 };
@@ -82,7 +80,7 @@ int count(R* head) {
     return n;
 }
 
-TEST_F(SampleArea, ShowsEveryKindOfRecord) {
+TEST_F(sample_area, shows_every_kind_of_record) {
     EXPECT_GE(count(room_list), 12);
     EXPECT_EQ(count(help_list), 2);
     // Every exit leads to a room of the area that leads back the opposite way.
@@ -143,7 +141,7 @@ TEST_F(SampleArea, ShowsEveryKindOfRecord) {
     EXPECT_GE(triggers, 1);
 }
 
-TEST_F(SampleArea, UsesOnlyWhatTheListFilesName) {
+TEST_F(sample_area, uses_only_what_the_list_files_name) {
     const shipped_list actions = read_list("ACTIONS.LST", number_kind::flags);
     const shipped_list affects = read_list("AFFECTS.LST", number_kind::flags);
     const shipped_list known = read_list("KLANG.LST", number_kind::flags);

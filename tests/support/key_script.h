@@ -1,9 +1,15 @@
-// Queuing a list of keys on the in-memory console in one call.
+// Key scripts written as text, queued on the in-memory console in one call.
+//
+// Every character stands for the key of its code ("\r" is Enter, "\x1b" Esc), except "{",
+// which starts a key name closed by "}", optionally with a count that repeats the key:
+//   queue_keys(con, "ab{Left}{Del}x{Down 10}{Enter}");
+// Names: Enter, Esc, Backspace, Home, End, Up, Down, Left, Right, PgUp, PgDn, Del (the
+// extended keys of those names) and Other (an extended key no screen binds). "{{" is a
+// "{" typed. An unknown name or a missing "}" throws std::invalid_argument.
 #pragma once
 
-#include <vector>
+#include <string>
 
 #include "platform/memory_console.h"
 
-// Ordinary keys as their code, extended keys as extended_key(scan code).
-void queue_keys(memory_console& con, const std::vector<int>& keys);
+void queue_keys(memory_console& con, const std::string& script);

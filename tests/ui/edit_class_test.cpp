@@ -4,63 +4,52 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/memory_console.h"
+#include "support/key_script.h"
 #include "support/screen_fill.h"
 #include "support/screen_text.h"
 #include "ui/owned_string.h"
 
 namespace {
 
-using script = std::function<void(memory_console&)>;
-
 // Lines "line 01", "line 02", ... joined by line feeds.
 std::string numbered_lines(int count) {
     std::string text;
     for (int i = 1; i <= count; ++i) {
-        char line[16];
-        std::snprintf(line, sizeof line, "%sline %02d", i > 1 ? "\n" : "", i);
-        text += line;
+        if (i > 1) text += '\n';
+        text += (i < 10 ? "line 0" : "line ") + std::to_string(i);
     }
     return text;
-}
-
-void repeat_extended(memory_console& con, int scan_code, int times) {
-    for (int i = 0; i < times; ++i) con.extended(scan_code);
 }
 
 struct edit_case {
     const char* name;
     std::string given;
     int max_lines;
-    script keys;
+    std::string keys;
     std::string expected;
 };
 
 class edit_text_test : public ::testing::Test {
 protected:
     // Queues the keys, then Esc, and returns what edit_text gives back.
-    std::string edit(const std::string& given, int max_lines, const script& keys) {
-        keys(con);
+    std::string edit(const std::string& given, int max_lines, const std::string& keys) {
+        queue_keys(con, keys);
         con.key(key_escape);
-        char* result = edit_text(copy_string(given), max_lines, "Room Description");
-        std::string text = result;
-        std::free(result);
+        std::string text = edit_text(given.c_str(), max_lines, "Room Description");
         EXPECT_TRUE(con.script_done());
         return text;
     }
 
     // Runs the editor on the keys and leaves the screen as it was while it waited for
     // the next one.
-    void show_after(const std::string& given, int max_lines, const script& keys) {
-        keys(con);
-        char* result = nullptr;
+    void show_after(const std::string& given, int max_lines, const std::string& keys) {
+        queue_keys(con, keys);
         ASSERT_TRUE(con.run_until_keys_run_out(
-            [&] { result = edit_text(copy_string(given), max_lines, "Room Description"); }));
-        std::free(result);
+            [&] { edit_text(given.c_str(), max_lines, "Room Description"); }));
     }
 
     void check(const std::vector<edit_case>& cases) {
@@ -76,75 +65,22 @@ protected:
 // Where the cursor is after a key sequence is shown by typing "#" there.
 TEST_F(edit_text_test, cursor_moves_across_lines) {
     const std::vector<edit_case> cases = {
-        {"Left in column 1 goes to the end of the previous line", "abc\ndef", 100,
-         [](memory_console& c) {
-             c.extended(scan_down);
-             c.extended(scan_left);
-             c.type("#");
-         },
+        {"Left in column 1 goes to the end of the previous line", "abc\ndef", 100, "{Down}{Left}#",
          "abc#\ndef"},
-        {"Right at a line end goes to the start of the next line", "abc\ndef", 100,
-         [](memory_console& c) {
-             c.extended(scan_end);
-             c.extended(scan_right);
-             c.type("#");
-         },
+        {"Right at a line end goes to the start of the next line", "abc\ndef", 100, "{End}{Right}#",
          "abc\n#def"},
-        {"Left at the start of the text stays", "abc", 100,
-         [](memory_console& c) {
-             c.extended(scan_left);
-             c.type("#");
-         },
-         "#abc"},
-        {"Right at the end of the text stays", "ab", 100,
-         [](memory_console& c) {
-             repeat_extended(c, scan_right, 3);
-             c.type("#");
-         },
-         "ab#"},
-        {"Up to a shorter line lands at its end", "ab\nlonger line", 100,
-         [](memory_console& c) {
-             c.extended(scan_down);
-             c.extended(scan_end);
-             c.extended(scan_up);
-             c.type("#");
-         },
+        {"Left at the start of the text stays", "abc", 100, "{Left}#", "#abc"},
+        {"Right at the end of the text stays", "ab", 100, "{Right 3}#", "ab#"},
+        {"Up to a shorter line lands at its end", "ab\nlonger line", 100, "{Down}{End}{Up}#",
          "ab#\nlonger line"},
-        {"Down to a shorter line lands at its end", "longer line\nab", 100,
-         [](memory_console& c) {
-             c.extended(scan_end);
-             c.extended(scan_down);
-             c.type("#");
-         },
+        {"Down to a shorter line lands at its end", "longer line\nab", 100, "{End}{Down}#",
          "longer line\nab#"},
         {"a short line crossed shortens the column of the next moves",
-         "long line one\nab\nlong line three", 100,
-         [](memory_console& c) {
-             repeat_extended(c, scan_down, 2);
-             repeat_extended(c, scan_right, 9);
-             repeat_extended(c, scan_up, 2);
-             c.type("#");
-         },
+         "long line one\nab\nlong line three", 100, "{Down 2}{Right 9}{Up 2}#",
          "lo#ng line one\nab\nlong line three"},
         {"Up on the first line and Down on the last do nothing", "ab\ncd", 100,
-         [](memory_console& c) {
-             c.extended(scan_right);
-             c.extended(scan_up);
-             c.type("#");
-             c.extended(scan_down);
-             c.extended(scan_down);
-             c.type("$");
-         },
-         "a#b\ncd$"},
-        {"Home and End", "abc\ndef", 100,
-         [](memory_console& c) {
-             c.extended(scan_down);
-             c.extended(scan_end);
-             c.type("#");
-             c.extended(scan_home);
-             c.type("$");
-         },
-         "abc\n$def#"},
+         "{Right}{Up}#{Down 2}$", "a#b\ncd$"},
+        {"Home and End", "abc\ndef", 100, "{Down}{End}#{Home}$", "abc\n$def#"},
     };
     check(cases);
 }
@@ -152,48 +88,22 @@ TEST_F(edit_text_test, cursor_moves_across_lines) {
 TEST_F(edit_text_test, deleting_keys) {
     const std::vector<edit_case> cases = {
         {"Backspace at the start of a line joins it to the previous one", "abc\ndef", 100,
-         [](memory_console& c) {
-             c.extended(scan_down);
-             c.key(key_backspace);
-             c.type("#");
-         },
-         "abc#def"},
-        {"Backspace at the start of the text does nothing", "abc", 100,
-         [](memory_console& c) { c.key(key_backspace); }, "abc"},
-        {"Delete on a line feed joins the lines", "abc\ndef", 100,
-         [](memory_console& c) {
-             c.extended(scan_end);
-             c.extended(scan_delete);
-         },
-         "abcdef"},
-        {"Delete at the end of the text does nothing", "ab", 100,
-         [](memory_console& c) {
-             c.extended(scan_end);
-             c.extended(scan_delete);
-             c.type("#");
-         },
-         "ab#"},
-        {"Delete in a line removes the character under the cursor", "abc", 100,
-         [](memory_console& c) {
-             c.extended(scan_right);
-             c.extended(scan_delete);
-         },
+         "{Down}{Backspace}#", "abc#def"},
+        {"Backspace at the start of the text does nothing", "abc", 100, "{Backspace}", "abc"},
+        {"Delete on a line feed joins the lines", "abc\ndef", 100, "{End}{Del}", "abcdef"},
+        {"Delete at the end of the text does nothing", "ab", 100, "{End}{Del}#", "ab#"},
+        {"Delete in a line removes the character under the cursor", "abc", 100, "{Right}{Del}",
          "ac"},
     };
     check(cases);
 }
 
 TEST_F(edit_text_test, only_printable_ascii_other_than_tilde_is_typed) {
-    // A byte above 127 already in the text stays and is shown.
+    // A byte above 127 already in the text stays and is shown; "\n" is Ctrl-J, a line
+    // feed typed as a key.
     const std::string given = "caf\xe9";
-    EXPECT_EQ(edit(given, 100,
-                   [](memory_console& c) {
-                       c.type("~\t\x01\x7f\xc3\xa9");
-                       c.key(key_enter - 3);  // Ctrl-J, a line feed typed as a key
-                       c.type("A ~z");
-                   }),
-              "A z" + given);
-    show_after(given, 100, [](memory_console&) {});
+    EXPECT_EQ(edit(given, 100, "~\t\x01\x7f\xc3\xa9\nA ~z"), "A z" + given);
+    show_after(given, 100, "");
     EXPECT_EQ(screen_text(10, 1, 5), given + " ") << screen_dump();
 }
 
@@ -203,60 +113,29 @@ const std::string seventy_nine_as(79, 'a');
 TEST_F(edit_text_test, a_line_reaching_80_characters_is_broken) {
     const std::vector<edit_case> cases = {
         {"the last word goes to a new line with the cursor behind it", "", 100,
-         [](memory_console& c) { c.type(seventy_as + " bcdefghizQ"); },
-         seventy_as + "\nbcdefghizQ"},
+         seventy_as + " bcdefghizQ", seventy_as + "\nbcdefghizQ"},
         {"the cursor in front of the last word stays where it is", seventy_as + " bcdefghi", 100,
-         [](memory_console& c) { c.type("XY"); }, "XY" + seventy_as + "\nbcdefghi"},
-        {"the rightmost blank is the one given up", "ab c d" + std::string(73, 'x'), 100,
-         [](memory_console& c) {
-             c.extended(scan_end);
-             c.type("e");
-         },
+         "XY", "XY" + seventy_as + "\nbcdefghi"},
+        {"the rightmost blank is the one given up", "ab c d" + std::string(73, 'x'), 100, "{End}e",
          "ab c\nd" + std::string(73, 'x') + "e"},
-        {"without a blank the 80th character starts the new line", "", 100,
-         [](memory_console& c) { c.type(seventy_nine_as + "bc"); }, seventy_nine_as + "\nbc"},
-        {"a blank typed as the 80th character is kept", seventy_nine_as, 100,
-         [](memory_console& c) {
-             c.extended(scan_end);
-             c.type(" c");
-         },
+        {"without a blank the 80th character starts the new line", "", 100, seventy_nine_as + "bc",
+         seventy_nine_as + "\nbc"},
+        {"a blank typed as the 80th character is kept", seventy_nine_as, 100, "{End} c",
          seventy_nine_as + "\n c"},
         {"a blank in the first two columns is not a break point", "a" + std::string(78, 'b'), 100,
-         [](memory_console& c) {
-             c.extended(scan_right);
-             c.type(" ");
-             c.extended(scan_down);
-             c.type("#");
-         },
-         "a " + std::string(77, 'b') + "\nb#"},
+         "{Right} {Down}#", "a " + std::string(77, 'b') + "\nb#"},
         {"joining two lines wraps the joined line", std::string(75, 'a') + "\nxyz wvu", 100,
-         [](memory_console& c) {
-             c.extended(scan_end);
-             c.extended(scan_delete);
-             c.type("#");
-         },
-         std::string(75, 'a') + "#xyz\nwvu"},
+         "{End}{Del}#", std::string(75, 'a') + "#xyz\nwvu"},
     };
     check(cases);
 }
 
 TEST_F(edit_text_test, a_one_line_field_returns_one_line) {
     const std::vector<edit_case> cases = {
-        {"Enter does nothing", "ab", 1,
-         [](memory_console& c) {
-             c.extended(scan_right);
-             c.key(key_enter);
-         },
-         "ab"},
-        {"a line feed in the given text is cut off with what follows", "abc\ndef", 1,
-         [](memory_console&) {}, "abc"},
+        {"Enter does nothing", "ab", 1, "{Right}{Enter}", "ab"},
+        {"a line feed in the given text is cut off with what follows", "abc\ndef", 1, "", "abc"},
         {"a longer text given is returned whole when no key changes it", std::string(100, 'n'), 1,
-         [](memory_console& c) {
-             c.extended(scan_end);
-             c.type("x");
-             c.extended(scan_home);
-         },
-         std::string(100, 'n')},
+         "{End}x{Home}", std::string(100, 'n')},
     };
     check(cases);
 }
@@ -268,15 +147,14 @@ TEST_F(edit_text_test, enter_works_while_fewer_than_99_line_feeds) {
     } cases[] = {{0, 1}, {98, 99}, {99, 99}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line_feeds);
-        std::string result = edit(std::string(c.line_feeds, '\n'), 100,
-                                  [](memory_console& con) { con.key(key_enter); });
+        std::string result = edit(std::string(c.line_feeds, '\n'), 100, "{Enter}");
         EXPECT_EQ(std::count(result.begin(), result.end(), '\n'), c.expected);
     }
 }
 
 struct scroll_case {
     const char* name;
-    script keys;
+    std::string keys;
     int first_line_shown;
     int cursor_row;
 };
@@ -286,54 +164,19 @@ int line_number_on(int row) { return std::atoi(screen_text(row, 6, 7).c_str()); 
 
 TEST_F(edit_text_test, the_view_follows_the_cursor_one_line_at_a_time) {
     const std::vector<scroll_case> cases = {
-        {"the eleventh line is on row 20",
-         [](memory_console& c) { repeat_extended(c, scan_down, 10); }, 1, 20},
-        {"Down from row 20 scrolls by one line",
-         [](memory_console& c) { repeat_extended(c, scan_down, 11); }, 2, 20},
-        {"Right at the end of row 20 scrolls by one line",
-         [](memory_console& c) {
-             repeat_extended(c, scan_down, 10);
-             c.extended(scan_end);
-             c.extended(scan_right);
-         },
-         2, 20},
-        {"Page Down moves ten lines", [](memory_console& c) { c.extended(scan_page_down); }, 1, 20},
-        {"two Page Downs scroll the tenth line off",
-         [](memory_console& c) { repeat_extended(c, scan_page_down, 2); }, 11, 20},
-        {"Page Up moves ten lines back without scrolling while on the page",
-         [](memory_console& c) {
-             repeat_extended(c, scan_page_down, 2);
-             c.extended(scan_page_up);
-         },
-         11, 10},
-        {"Up from row 10 scrolls back by one line",
-         [](memory_console& c) {
-             repeat_extended(c, scan_page_down, 2);
-             repeat_extended(c, scan_up, 11);
-         },
-         10, 10},
+        {"the eleventh line is on row 20", "{Down 10}", 1, 20},
+        {"Down from row 20 scrolls by one line", "{Down 11}", 2, 20},
+        {"Right at the end of row 20 scrolls by one line", "{Down 10}{End}{Right}", 2, 20},
+        {"Page Down moves ten lines", "{PgDn}", 1, 20},
+        {"two Page Downs scroll the tenth line off", "{PgDn 2}", 11, 20},
+        {"Page Up moves ten lines back without scrolling while on the page", "{PgDn 2}{PgUp}", 11,
+         10},
+        {"Up from row 10 scrolls back by one line", "{PgDn 2}{Up 11}", 10, 10},
         {"Left from column 1 of row 10 scrolls back to the previous line's end",
-         [](memory_console& c) {
-             repeat_extended(c, scan_page_down, 2);
-             repeat_extended(c, scan_up, 10);
-             c.extended(scan_left);
-         },
-         10, 10},
-        {"Page Up at the top stops at the first line",
-         [](memory_console& c) {
-             repeat_extended(c, scan_down, 15);
-             repeat_extended(c, scan_page_up, 2);
-         },
-         1, 10},
-        {"Page Down at the bottom stops at the last line",
-         [](memory_console& c) { repeat_extended(c, scan_page_down, 5); }, 20, 20},
-        {"Enter on row 20 scrolls by one line",
-         [](memory_console& c) {
-             repeat_extended(c, scan_down, 10);
-             c.extended(scan_end);
-             c.key(key_enter);
-         },
-         2, 20},
+         "{PgDn 2}{Up 10}{Left}", 10, 10},
+        {"Page Up at the top stops at the first line", "{Down 15}{PgUp 2}", 1, 10},
+        {"Page Down at the bottom stops at the last line", "{PgDn 5}", 20, 20},
+        {"Enter on row 20 scrolls by one line", "{Down 10}{End}{Enter}", 2, 20},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -350,27 +193,18 @@ TEST_F(edit_text_test, the_view_follows_the_cursor_one_line_at_a_time) {
 TEST_F(edit_text_test, a_wrap_on_row_20_scrolls_the_new_line_into_view) {
     const struct {
         const char* name;
-        script keys;
+        std::string keys;
         std::string row_20;
         int cursor_row;
         int cursor_column;
     } cases[] = {
-        {"typing at the end moves the cursor with the word",
-         [](memory_console& c) {
-             c.extended(scan_end);
-             c.type("z");
-         },
-         "bcdefghiz", 20, 10},
-        {"typing at the start leaves the cursor on its line",
-         [](memory_console& c) { c.type("z"); }, "bcdefghi", 19, 2},
+        {"typing at the end moves the cursor with the word", "{End}z", "bcdefghiz", 20, 10},
+        {"typing at the start leaves the cursor on its line", "z", "bcdefghi", 19, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         show_after(numbered_lines(10) + "\n" + seventy_as + " bcdefghi", 100,
-                   [&](memory_console& con) {
-                       repeat_extended(con, scan_down, 10);
-                       c.keys(con);
-                   });
+                   std::string("{Down 10}") + c.keys);
         EXPECT_EQ(screen_text(20), c.row_20 + std::string(80 - c.row_20.size(), ' '))
             << screen_dump();
         EXPECT_EQ(line_number_on(10), 2);
@@ -385,18 +219,14 @@ TEST_F(edit_text_test, a_one_line_field_shows_the_line_of_the_cursor) {
     const struct {
         const char* name;
         std::string given;
-        script keys;
+        std::string keys;
         std::string row_10;
         int cursor_column;
     } cases[] = {
         {"the 80th character is refused, the cursor stays behind the 79th", std::string(77, 'a'),
-         [](memory_console& c) {
-             c.extended(scan_end);
-             c.type("xyz");
-         },
-         std::string(77, 'a') + "xy", 80},
-        {"a longer text shows its first 79 characters", std::string(100, 'n'),
-         [](memory_console&) {}, std::string(79, 'n'), 1},
+         "{End}xyz", std::string(77, 'a') + "xy", 80},
+        {"a longer text shows its first 79 characters", std::string(100, 'n'), "",
+         std::string(79, 'n'), 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -418,7 +248,7 @@ TEST_F(edit_text_test, the_screen_shows_the_box_and_is_restored_with_every_chang
         std::vector<screen_cell> before(screen_width * screen_height);
         console_get_rect(1, 1, screen_width, screen_height, before.data());
 
-        show_after("old", c.max_lines, [](memory_console& con) { con.type("new "); });
+        show_after("old", c.max_lines, "new ");
         EXPECT_EQ(screen_text(7), "\xc9" + std::string(78, '\xcd') + "\xbb") << screen_dump();
         EXPECT_EQ(screen_text(8, 1, 30), "\xba Editting Room Description...");
         EXPECT_EQ(screen_text(8, 80, 80), "\xba");
@@ -432,8 +262,7 @@ TEST_F(edit_text_test, the_screen_shows_the_box_and_is_restored_with_every_chang
         EXPECT_TRUE(console_cursor_visible());
 
         console_put_rect(1, 1, screen_width, screen_height, before.data());
-        EXPECT_EQ(edit("old", c.max_lines, [](memory_console& con) { con.type("new "); }),
-                  "new old");
+        EXPECT_EQ(edit("old", c.max_lines, "new "), "new old");
         std::vector<screen_cell> after(screen_width * screen_height);
         console_get_rect(1, 1, screen_width, screen_height, after.data());
         for (int i = 0; i < screen_width * screen_height; ++i) {
@@ -447,9 +276,7 @@ TEST_F(edit_text_test, the_screen_shows_the_box_and_is_restored_with_every_chang
 TEST_F(edit_text_test, a_null_text_is_edited_as_the_empty_text) {
     con.type("ab");
     con.key(key_escape);
-    char* result = edit_text(nullptr, 100, "Name");
-    EXPECT_STREQ(result, "ab");
-    std::free(result);
+    EXPECT_EQ(edit_text(nullptr, 100, "Name"), "ab");
 }
 
 // 250 lines of 49 characters: longer than anything that can be typed, no line to wrap.
@@ -463,21 +290,9 @@ TEST_F(edit_text_test, a_text_longer_than_can_be_typed_is_never_cut) {
     const std::string given = long_text();
     ASSERT_GT(given.size(), 11999u);
     const std::vector<edit_case> cases = {
-        {"moving through it and leaving returns it unchanged", given, 100,
-         [](memory_console& c) {
-             repeat_extended(c, scan_page_down, 30);
-             c.extended(scan_end);
-         },
-         given},
+        {"moving through it and leaving returns it unchanged", given, 100, "{PgDn 30}{End}", given},
         {"typing is refused but deleting works on the whole text", given, 100,
-         [](memory_console& c) {
-             c.type("x");
-             c.key(key_enter);
-             c.extended(scan_delete);
-             repeat_extended(c, scan_page_down, 30);
-             c.key(key_backspace);
-         },
-         given.substr(1, given.size() - 2)},
+         "x{Enter}{Del}{PgDn 30}{Backspace}", given.substr(1, given.size() - 2)},
     };
     check(cases);
 }
@@ -489,11 +304,7 @@ TEST_F(edit_text_test, a_full_text_refuses_characters_and_loses_none_when_a_line
     for (int i = 0; i < 148; ++i) given += seventy_nine_as + "\n";
     given += std::string(78, 'b') + "\n" + std::string(79, 'c');
     ASSERT_EQ(given.size(), 11998u);
-    std::string result = edit(given, 100, [](memory_console& c) {
-        repeat_extended(c, scan_page_down, 20);
-        c.extended(scan_end);
-        c.type("xy");
-    });
+    std::string result = edit(given, 100, "{PgDn 20}{End}xy");
     EXPECT_EQ(result, given + "\nx");
 }
 

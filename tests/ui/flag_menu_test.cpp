@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/memory_console.h"
+#include "support/key_script.h"
 #include "support/screen_text.h"
 
 namespace {
@@ -21,9 +22,8 @@ constexpr char check_mark = '\xfb';
 struct flag_list {
     flag_list(int count, const std::set<int>& marked) {
         for (int i = 0; i < count; ++i) {
-            char line[16];
-            std::snprintf(line, sizeof line, "%sflag %02d", i ? "\n" : "", i);
-            text += line;
+            if (i) text += '\n';
+            text += (i < 10 ? "flag 0" : "flag ") + std::to_string(i);
             marks += marked.count(i) ? check_mark : ' ';
             marks += '\n';
         }
@@ -80,27 +80,23 @@ TEST_F(flag_menu_test, marks_move_with_their_lines_and_the_bar_never_covers_them
     const struct {
         const char* name;
         int opened_on;
-        std::vector<int> scan_codes;
+        const char* keys;
         int first;
         int current;
     } cases[] = {
-        {"opened", 0, {}, 0, 0},
-        {"Down past the page scrolls by one", 0, std::vector<int>(12, scan_down), 2, 12},
-        {"Page Down stops at the last page", 0, {scan_page_down}, 9, 11},
-        {"Up from the first line shown scrolls by one",
-         0,
-         {scan_page_down, scan_up, scan_up, scan_up},
-         8,
-         8},
-        {"Page Up", 0, {scan_page_down, scan_page_down, scan_page_up}, 0, 8},
-        {"Up on the first line stays", 0, {scan_up}, 0, 0},
-        {"Down on the last line stays", 19, {scan_down}, 9, 19},
-        {"opened on a line below the page", 15, {}, 9, 15},
+        {"opened", 0, "", 0, 0},
+        {"Down past the page scrolls by one", 0, "{Down 12}", 2, 12},
+        {"Page Down stops at the last page", 0, "{PgDn}", 9, 11},
+        {"Up from the first line shown scrolls by one", 0, "{PgDn}{Up 3}", 8, 8},
+        {"Page Up", 0, "{PgDn 2}{PgUp}", 0, 8},
+        {"Up on the first line stays", 0, "{Up}", 0, 0},
+        {"Down on the last line stays", 19, "{Down}", 9, 19},
+        {"opened on a line below the page", 15, "", 9, 15},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         make(20, {3, 11, 15, 19});
-        for (int scan_code : c.scan_codes) con.extended(scan_code);
+        queue_keys(con, c.keys);
         ASSERT_TRUE(con.run_until_keys_run_out([&] { window->select(c.opened_on); }));
         EXPECT_EQ(window->first, c.first);
         EXPECT_EQ(window->current, c.current);
@@ -111,9 +107,7 @@ TEST_F(flag_menu_test, marks_move_with_their_lines_and_the_bar_never_covers_them
 
 TEST_F(flag_menu_test, enter_toggles_the_mark_and_returns_the_line) {
     make(5, {});
-    con.extended(scan_down);
-    con.extended(scan_down);
-    con.key(key_enter);
+    queue_keys(con, "{Down 2}{Enter}");
     EXPECT_EQ(window->select(0), 2);
     EXPECT_TRUE(list->marked(2));
 

@@ -11,10 +11,6 @@
 
 namespace {
 
-constexpr int up = extended_key(scan_up);
-constexpr int down = extended_key(scan_down);
-constexpr int other_extended = extended_key(scan_left);
-
 // Seven lines in a window from column 10 to 40, rows 5 to 15: line i is on row 7 + i.
 class menu_test : public ::testing::Test {
 protected:
@@ -24,19 +20,19 @@ protected:
     void SetUp() override { window.draw(); }
 };
 
-TEST_F(menu_test, KeysMoveTheBarAndChoose) {
+TEST_F(menu_test, keys_move_the_bar_and_choose) {
     struct select_case {
         const char* name;
         int first;
-        std::vector<int> keys;
+        std::string keys;
         int chosen;
     } cases[] = {
-        {"Enter on the first index", 2, {key_enter}, 2},
-        {"Up on the first line wraps to the seventh", 0, {up, key_enter}, 6},
-        {"Down on the seventh line wraps to the first", 6, {down, key_enter}, 0},
-        {"Down twice", 0, {down, down, key_enter}, 2},
-        {"Esc whatever is highlighted", 0, {down, down, key_escape}, -1},
-        {"other keys are ignored", 3, {'x', 'H', 'P', other_extended, key_enter}, 3},
+        {"Enter on the first index", 2, "{Enter}", 2},
+        {"Up on the first line wraps to the seventh", 0, "{Up}{Enter}", 6},
+        {"Down on the seventh line wraps to the first", 6, "{Down}{Enter}", 0},
+        {"Down twice", 0, "{Down}{Down}{Enter}", 2},
+        {"Esc whatever is highlighted", 0, "{Down}{Down}{Esc}", -1},
+        {"other keys are ignored", 3, "xHP{Left}{Enter}", 3},
     };
     for (const select_case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -46,8 +42,8 @@ TEST_F(menu_test, KeysMoveTheBarAndChoose) {
     }
 }
 
-TEST_F(menu_test, BarCoversTheWholeInnerWidth) {
-    queue_keys(con, {down});
+TEST_F(menu_test, bar_covers_the_whole_inner_width) {
+    queue_keys(con, "{Down}");
     EXPECT_THROW(window.select(0), key_script_exhausted);
     EXPECT_EQ(screen_attrs(8, 10, 40), "1" + std::string(29, 'e') + "1") << screen_dump();
     // The row the bar left is repainted in the text colour, hot keys included.
@@ -55,16 +51,16 @@ TEST_F(menu_test, BarCoversTheWholeInnerWidth) {
     EXPECT_EQ(screen_text(8, 12, 17), "2. Two");
 }
 
-TEST_F(menu_test, NewSelectionClearsTheEarlierBar) {
-    queue_keys(con, {down, down, key_enter});
+TEST_F(menu_test, new_selection_clears_the_earlier_bar) {
+    queue_keys(con, "{Down}{Down}{Enter}");
     ASSERT_EQ(window.select(0), 2);
-    queue_keys(con, {key_enter});
+    queue_keys(con, "{Enter}");
     ASSERT_EQ(window.select(5), 5);
     EXPECT_EQ(screen_attrs(9, 11, 39), std::string(29, '7')) << screen_dump();
     EXPECT_EQ(screen_attrs(12, 11, 39), std::string(29, 'e')) << screen_dump();
 }
 
-TEST(menu_lines, LastIsTheIndexOfTheLastLine) {
+TEST(menu_lines, last_is_the_index_of_the_last_line) {
     memory_console con;
     struct count_case {
         const char* text;
@@ -80,13 +76,13 @@ TEST(menu_lines, LastIsTheIndexOfTheLastLine) {
     EXPECT_EQ(without_text.last, -1);
 }
 
-TEST(menu_empty, EnterReturnsMinusOneAndArrowsStayInside) {
+TEST(menu_empty, enter_returns_minus_one_and_arrows_stay_inside) {
     memory_console con;
     std::string text;
     menu window(&text[0], 10, 5, 40, 8, 1, 7, 14);
     window.draw();
     const std::string below = screen_attrs(9) + screen_attrs(10);
-    queue_keys(con, {down, down, down, up, key_enter});
+    queue_keys(con, "{Down 3}{Up}{Enter}");
     EXPECT_EQ(window.select(0), -1);
     EXPECT_EQ(screen_attrs(9) + screen_attrs(10), below) << screen_dump();
 }

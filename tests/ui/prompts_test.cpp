@@ -23,20 +23,20 @@ protected:
     }
 };
 
-TEST_F(prompts_test, MessageBoxReturnsTheKeyAndRestoresTheScreen) {
+TEST_F(prompts_test, message_box_returns_the_key_and_restores_the_screen) {
     const std::string before = screen_dump();
     con.key('y');
     EXPECT_EQ(message_box("\n   Save Current Area First(Y/N)?"), 'y');
     EXPECT_EQ(screen_dump(), before);
 }
 
-TEST_F(prompts_test, MessageBoxLeavesTheScanCodeOfAnExtendedKey) {
+TEST_F(prompts_test, message_box_leaves_the_scan_code_of_an_extended_key) {
     con.extended(scan_down);
     EXPECT_EQ(message_box("\n      No Area Created or Loaded."), 0);
     EXPECT_EQ(console_read_key(), scan_down);
 }
 
-TEST_F(prompts_test, MessageBoxShowsItsTextOnTheMiddleLine) {
+TEST_F(prompts_test, message_box_shows_its_text_on_the_middle_line) {
     std::string middle_line, frame_corner, middle_attrs;
     con.then([&] {
         middle_line = screen_text(11, 21, 59);
@@ -52,7 +52,7 @@ TEST_F(prompts_test, MessageBoxShowsItsTextOnTheMiddleLine) {
               "4");
 }
 
-TEST_F(prompts_test, FillRowsPutsEachLineOnItsOwnRow) {
+TEST_F(prompts_test, fill_rows_puts_each_line_on_its_own_row) {
     const std::string a80(80, 'a'), z80(80, 'z');
     const std::string runs_on = a80 + "bc\nx", exactly_80 = z80 + "\nx";
     struct fill_case {
@@ -78,7 +78,7 @@ TEST_F(prompts_test, FillRowsPutsEachLineOnItsOwnRow) {
     }
 }
 
-TEST_F(prompts_test, ClearScreenBlanksEverythingInColourSeven) {
+TEST_F(prompts_test, clear_screen_blanks_everything_in_colour_seven) {
     clear_screen();
     for (int row = 1; row <= screen_height; ++row) {
         ASSERT_EQ(screen_text(row), std::string(80, ' ')) << screen_dump();
@@ -86,7 +86,7 @@ TEST_F(prompts_test, ClearScreenBlanksEverythingInColourSeven) {
     }
 }
 
-TEST_F(prompts_test, PrintFieldWritesTheTextThenBlanksUpToTheLastColumn) {
+TEST_F(prompts_test, print_field_writes_the_text_then_blanks_up_to_the_last_column) {
     struct field_case {
         const char* text;
         int first;
@@ -113,14 +113,14 @@ TEST_F(prompts_test, PrintFieldWritesTheTextThenBlanksUpToTheLastColumn) {
     }
 }
 
-TEST_F(prompts_test, NumberFieldsFormatTheValue) {
+TEST_F(prompts_test, number_fields_format_the_value) {
     print_int_field(-1234, 5, 2, 12, 15);
     EXPECT_EQ(screen_text(2, 5, 12), "-1234   ");
     print_ulong_field(4000000000u, 5, 3, 16, 15);
     EXPECT_EQ(screen_text(3, 5, 16), "4000000000  ");
 }
 
-TEST_F(prompts_test, ListEntriesAreNumberedLines) {
+TEST_F(prompts_test, list_entries_are_numbered_lines) {
     EXPECT_TRUE(append_list_entry(3001, "the goblin"));
     EXPECT_TRUE(append_list_entry(-5, nullptr));
     EXPECT_TRUE(append_list_entry(7, ""));
@@ -134,7 +134,7 @@ TEST_F(prompts_test, ListEntriesAreNumberedLines) {
     EXPECT_EQ(list, expected);
 }
 
-TEST_F(prompts_test, ListEntryThatWouldOverflowTheBufferIsLeftOut) {
+TEST_F(prompts_test, list_entry_that_would_overflow_the_buffer_is_left_out) {
     std::memset(text_buffer, 'x', text_buffer_size - 10);
     text_buffer[text_buffer_size - 10] = '\0';
     EXPECT_TRUE(append_list_entry(1, "ab"));  // "\n#1: ab" is 7 bytes, 9 are left
@@ -145,7 +145,7 @@ TEST_F(prompts_test, ListEntryThatWouldOverflowTheBufferIsLeftOut) {
     EXPECT_EQ(full.size(), size_t(text_buffer_size - 3));
 }
 
-TEST_F(prompts_test, LongListsGrowWithoutLimit) {
+TEST_F(prompts_test, long_lists_grow_without_limit) {
     std::string list;
     for (int i = 0; i < 3000; ++i) append_list_entry(list, static_cast<int16_t>(i), "a name");
     EXPECT_GT(list.size(), size_t(text_buffer_size));

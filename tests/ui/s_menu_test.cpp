@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,17 +12,11 @@
 
 namespace {
 
-constexpr int up = extended_key(scan_up);
-constexpr int down = extended_key(scan_down);
-constexpr int page_up = extended_key(scan_page_up);
-constexpr int page_down = extended_key(scan_page_down);
-
 std::string numbered_lines(int count) {
     std::string text;
     for (int i = 0; i < count; ++i) {
-        char line[16];
-        std::snprintf(line, sizeof line, "%sline %02d", i ? "\n" : "", i);
-        text += line;
+        if (i) text += '\n';
+        text += (i < 10 ? "line 0" : "line ") + std::to_string(i);
     }
     return text;
 }
@@ -51,12 +44,12 @@ protected:
     std::string shown_line(int page_row) { return screen_text(top + 2 + page_row, 22, 28); }
 };
 
-TEST_F(s_menu_test, PageOfElevenLines) {
+TEST_F(s_menu_test, page_of_eleven_lines) {
     open(40);
     EXPECT_EQ(list->page(), 11);
 }
 
-TEST_F(s_menu_test, OpeningLineIsBroughtOntoThePage) {
+TEST_F(s_menu_test, opening_line_is_brought_onto_the_page) {
     struct open_case {
         int lines;
         int line;
@@ -80,7 +73,7 @@ TEST_F(s_menu_test, OpeningLineIsBroughtOntoThePage) {
     }
 }
 
-TEST_F(s_menu_test, MoreMarksShowExactlyWhenLinesLieBeyondThePage) {
+TEST_F(s_menu_test, more_marks_show_exactly_when_lines_lie_beyond_the_page) {
     struct marks_case {
         int lines;
         int line;
@@ -108,48 +101,36 @@ TEST_F(s_menu_test, MoreMarksShowExactlyWhenLinesLieBeyondThePage) {
     }
 }
 
-TEST_F(s_menu_test, KeysMoveScrollAndChoose) {
+TEST_F(s_menu_test, keys_move_scroll_and_choose) {
     struct select_case {
         const char* name;
         int lines;
         bool with_caption;
         int line;
-        std::vector<int> keys;
+        std::string keys;
         int chosen;
         int first_shown;
     } cases[] = {
-        {"Enter", 40, false, 7, {key_enter}, 7, 0},
-        {"Enter on an empty list", 0, false, 0, {key_enter}, -1, 0},
-        {"Page Down on an empty list", 0, false, 0, {page_down, key_enter}, -1, 0},
-        {"Esc", 40, false, 7, {down, key_escape}, -1, 0},
-        {"C without a caption", 40, false, 7, {'C'}, -1, 0},
-        {"C with a caption", 40, true, 7, {'C'}, -2, 0},
-        {"c with a caption", 40, true, 7, {'c'}, -2, 0},
-        {"other keys are ignored",
-         40,
-         false,
-         3,
-         {'x', 'H', extended_key(scan_left), key_enter},
-         3,
-         0},
-        {"Up on the first line", 40, false, 0, {up, key_enter}, 0, 0},
-        {"Down on the last line", 5, false, 4, {down, key_enter}, 4, 0},
-        {"Down off the page scrolls one line", 40, false, 10, {down, key_enter}, 11, 1},
-        {"Up off the page scrolls one line", 40, false, 12, {up, key_enter}, 11, 11},
-        {"Down inside the page", 40, false, 3, {down, down, key_enter}, 5, 0},
-        {"Page Down on a short list", 5, false, 0, {page_down, key_enter}, 4, 0},
-        {"Page Down", 40, false, 2, {page_down, key_enter}, 13, 11},
-        {"Page Down twice", 40, false, 0, {page_down, page_down, key_enter}, 22, 22},
-        {"Page Down at the end stops at the last line",
-         40,
-         false,
-         35,
-         {page_down, key_enter},
-         39,
-         29},
-        {"Page Up", 40, false, 30, {page_up, key_enter}, 19, 18},
-        {"Page Up near the top stops at line 0", 40, false, 5, {page_up, key_enter}, 0, 0},
-        {"Page Up from the second page", 40, false, 14, {page_up, key_enter}, 3, 3},
+        {"Enter", 40, false, 7, "{Enter}", 7, 0},
+        {"Enter on an empty list", 0, false, 0, "{Enter}", -1, 0},
+        {"Page Down on an empty list", 0, false, 0, "{PgDn}{Enter}", -1, 0},
+        {"Esc", 40, false, 7, "{Down}{Esc}", -1, 0},
+        {"C without a caption", 40, false, 7, "C", -1, 0},
+        {"C with a caption", 40, true, 7, "C", -2, 0},
+        {"c with a caption", 40, true, 7, "c", -2, 0},
+        {"other keys are ignored", 40, false, 3, "xH{Left}{Enter}", 3, 0},
+        {"Up on the first line", 40, false, 0, "{Up}{Enter}", 0, 0},
+        {"Down on the last line", 5, false, 4, "{Down}{Enter}", 4, 0},
+        {"Down off the page scrolls one line", 40, false, 10, "{Down}{Enter}", 11, 1},
+        {"Up off the page scrolls one line", 40, false, 12, "{Up}{Enter}", 11, 11},
+        {"Down inside the page", 40, false, 3, "{Down}{Down}{Enter}", 5, 0},
+        {"Page Down on a short list", 5, false, 0, "{PgDn}{Enter}", 4, 0},
+        {"Page Down", 40, false, 2, "{PgDn}{Enter}", 13, 11},
+        {"Page Down twice", 40, false, 0, "{PgDn}{PgDn}{Enter}", 22, 22},
+        {"Page Down at the end stops at the last line", 40, false, 35, "{PgDn}{Enter}", 39, 29},
+        {"Page Up", 40, false, 30, "{PgUp}{Enter}", 19, 18},
+        {"Page Up near the top stops at line 0", 40, false, 5, "{PgUp}{Enter}", 0, 0},
+        {"Page Up from the second page", 40, false, 14, "{PgUp}{Enter}", 3, 3},
     };
     for (const select_case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,16 +146,16 @@ TEST_F(s_menu_test, KeysMoveScrollAndChoose) {
     }
 }
 
-TEST_F(s_menu_test, BarFollowsTheCurrentLine) {
+TEST_F(s_menu_test, bar_follows_the_current_line) {
     open(40);
-    queue_keys(con, {down, down});
+    queue_keys(con, "{Down}{Down}");
     EXPECT_THROW(list->select(0), key_script_exhausted);
     EXPECT_EQ(screen_attrs(top + 2, 22, 59), std::string(38, '7')) << screen_dump();
     EXPECT_EQ(screen_attrs(top + 4, 22, 59), std::string(38, 'f')) << screen_dump();
     EXPECT_EQ(screen_attrs(top + 4, 21, 21), "7") << "the bar starts at text_x";
 }
 
-TEST_F(s_menu_test, CaptionBoxJoinsTheWindow) {
+TEST_F(s_menu_test, caption_box_joins_the_window) {
     // Something on the caption rows, to see what the box writes and what it restores.
     console_set_colour(5);
     for (int row = bottom + 1; row <= bottom + 2; ++row) {
@@ -196,7 +177,7 @@ TEST_F(s_menu_test, CaptionBoxJoinsTheWindow) {
     EXPECT_EQ(screen_dump(), before);
 }
 
-TEST_F(s_menu_test, NoCaptionLeavesTheRowsBelowAlone) {
+TEST_F(s_menu_test, no_caption_leaves_the_rows_below_alone) {
     const std::string below = screen_text(bottom + 1) + screen_attrs(bottom + 1);
     open(40);
     EXPECT_EQ(console_cell(left, bottom).ch, 200);

@@ -17,7 +17,7 @@ protected:
     void SetUp() override { fill_screen_with_pattern(); }
 };
 
-TEST_F(textwin_test, CreateDrawDestroyLeavesScreenIdentical) {
+TEST_F(textwin_test, create_draw_destroy_leaves_screen_identical) {
     const std::string before = screen_dump();
     char text[] = "~1~. Names:\nsecond line";
     {
@@ -29,7 +29,7 @@ TEST_F(textwin_test, CreateDrawDestroyLeavesScreenIdentical) {
     EXPECT_EQ(screen_dump(), before);
 }
 
-TEST_F(textwin_test, NestedWindowsDestroyedInReverseOrder) {
+TEST_F(textwin_test, nested_windows_destroyed_in_reverse_order) {
     const std::string before = screen_dump();
     char outer_text[] = "outer";
     char inner_text[] = "inner";
@@ -45,7 +45,7 @@ TEST_F(textwin_test, NestedWindowsDestroyedInReverseOrder) {
     EXPECT_EQ(screen_dump(), before);
 }
 
-TEST_F(textwin_test, DrawShowsFrameBlankInsideAndTextInMargin) {
+TEST_F(textwin_test, draw_shows_frame_blank_inside_and_text_in_margin) {
     char text[] = "ab";
     textwin window(text, 10, 5, 20, 9, 1, 7, 9);
     window.draw();
@@ -59,7 +59,7 @@ TEST_F(textwin_test, DrawShowsFrameBlankInsideAndTextInMargin) {
     EXPECT_EQ(screen_attrs(7, 10, 20), "17777777771");
 }
 
-TEST_F(textwin_test, HotKeyMarkupColoursTheMarkedCharacters) {
+TEST_F(textwin_test, hot_key_markup_colours_the_marked_characters) {
     char text[] = "~1~. Change Filename:";
     textwin window(text, 10, 5, 40, 9, 5, 7, 13);
     window.draw();
@@ -67,7 +67,7 @@ TEST_F(textwin_test, HotKeyMarkupColoursTheMarkedCharacters) {
     EXPECT_EQ(screen_attrs(7, 12, 32), "dd" + std::string(19, '7')) << screen_dump();
 }
 
-TEST_F(textwin_test, FitTextCutsLinesInPlace) {
+TEST_F(textwin_test, fit_text_cuts_lines_in_place) {
     // Inner width of a window from column 1 to 14 is 10; "~" counts toward it.
     struct fit_case {
         const char* text;
@@ -90,7 +90,7 @@ TEST_F(textwin_test, FitTextCutsLinesInPlace) {
     EXPECT_EQ(screen_text(3, 2, 12), std::string(11, ' '));
 }
 
-TEST_F(textwin_test, MarkCutOffAtLineEndColoursNothing) {
+TEST_F(textwin_test, mark_cut_off_at_line_end_colours_nothing) {
     // Cutting to 3 leaves "ab~": the mark must not swallow the line feed.
     char text[] = "ab~c\nxy";
     textwin window(text, 1, 1, 7, 6, 1, 7, 9);
@@ -99,7 +99,7 @@ TEST_F(textwin_test, MarkCutOffAtLineEndColoursNothing) {
     EXPECT_EQ(screen_text(4, 3, 5), "xy ") << screen_dump();
 }
 
-TEST_F(textwin_test, RenderTextRunsLongLinesOnAndStopsWhenFull) {
+TEST_F(textwin_test, render_text_runs_long_lines_on_and_stops_when_full) {
     const std::string row_below = screen_text(5, 1, 10);
     textwin window(nullptr, 1, 1, 10, 6, 1, 7, 9);
     window.render_text("abcdefg\nh", 2, 2, 4, 4);
@@ -111,7 +111,7 @@ TEST_F(textwin_test, RenderTextRunsLongLinesOnAndStopsWhenFull) {
     EXPECT_EQ(screen_text(3, 2, 4), "de ") << "a line of exactly the width takes one row";
 }
 
-TEST_F(textwin_test, PaintRowChangesOnlyAttributes) {
+TEST_F(textwin_test, paint_row_changes_only_attributes) {
     const std::string chars = screen_text(3, 5, 9);
     textwin window(nullptr, 1, 1, 20, 6, 1, 7, 9);
     window.paint_row(3, 5, 9, 14);

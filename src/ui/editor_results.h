@@ -1,0 +1,15 @@
+// The numbers that screens hand back to the screen that opened them.
+#pragma once
+
+// What an editor asks of the screen that opened it.
+enum editor_result : int {
+    edit_delete = -1,  // "*": delete the record
+    edit_leave = 0,    // Esc: keep it as the editor left it
+    edit_copy = 1,     // "!": make a copy of it
+};
+
+// What a pick list returns besides a line index.
+enum pick_result : int {
+    pick_create = -2,  // "C" under a caption: create a new entry
+    pick_escape = -1,  // Esc, or Enter on an empty list
+};

@@ -1,0 +1,70 @@
+// One engine for every form of the editor. A form is a table: labels at fixed places, the
+// fields (the keys that edit each, and how its value is shown and edited) and the keys
+// that leave it, each with an optional hook that may refuse to leave. The engine paints
+// every value before each key, reads the key whole and runs the field it belongs to.
+//
+// A full-screen form writes its labels over what is on the screen and clears the screen
+// when it is left; a window form is a framed window whose text holds the labels, and
+// leaving it puts back what the window covered.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "ui/colour_sets.h"
+#include "ui/whole_keys.h"
+
+// Where a field shows its value: columns column..end_column of one row.
+struct field_place {
+    int column;
+    int row;
+    int end_column;
+};
+
+struct form_label {
+    const char* text;  // "~" marks the hot key
+    int column;
+    int row;
+    // The last column the label clears; 0 for the label's own width.
+    int end_column = 0;
+};
+
+struct form_field {
+    key_set keys;                // empty for a value that is only shown
+    std::function<void()> show;  // paints the value; may be empty
+    std::function<void()> edit;  // what the keys do; may be empty
+};
+
+struct form_leave_key {
+    key_set keys;
+    int result;
+    // Runs before the form is left; false keeps the form open. May be empty.
+    std::function<bool()> before_leaving = nullptr;
+};
+
+struct form_window {
+    int left;
+    int top;
+    int right;
+    int bottom;
+    colour_set colours;
+    const char* text;  // the labels, one per line, "~" marking hot keys
+};
+
+struct form {
+    std::vector<form_label> labels;     // printed once, in label_colour
+    std::optional<form_window> window;  // none: a full-screen form
+    std::vector<form_field> fields;
+    std::vector<form_leave_key> leave_keys;
+    // Runs once, before the first paint (a rule that applies on opening). May be empty.
+    std::function<void()> on_open = nullptr;
+};
+
+// Runs the form until one of its leaving keys is pressed and its hook agrees; returns
+// that key's result. Keys that no field or leaving key holds are ignored, and so is
+// every extended key the form does not bind.
+int run_form(const form& f);
+
+// The label's text as shown: without its "~" marks.
+int visible_width(const char* text);

@@ -1,0 +1,26 @@
+#include "ui/list_screen.h"
+
+#include "ui/s_menu.h"
+
+std::string list_text(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        if (&line != &lines.front()) text += '\n';
+        for (char ch : line) text += ch == '\n' || ch == '\r' ? ' ' : ch;
+        // An empty last line would not count as a line of the list.
+        if (line.empty()) text += ' ';
+    }
+    return text;
+}
+
+int select_from_lines(const list_window& window, const std::vector<std::string>& lines,
+                      int highlighted) {
+    std::string text = list_text(lines);
+    const int last = static_cast<int>(lines.size()) - 1;
+    highlighted = std::clamp(highlighted, 0, std::max(last, 0));
+    const colour_set& c = window.colours;
+    s_menu list(&text[0], window.left, window.top, window.right, window.bottom, c.frame, c.text,
+                c.hot, window.caption, window.caption_x);
+    list.draw();
+    return list.select(highlighted);
+}

@@ -1,0 +1,90 @@
+// One loop for every screen that lists records in a scrolling pick list with a caption
+// ("Press 'C' to ..."): build one line per record, select with the remembered line, create
+// on "C", open the record's editor on a line, and act on what the editor asks for. A list
+// screen is a descriptor of its records and hooks; run_list_screen runs it.
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/colour_sets.h"
+#include "ui/editor_results.h"
+
+struct list_window {
+    int left;
+    int top;
+    int right;
+    int bottom;
+    colour_set colours;
+    const char* caption = nullptr;  // in the box under the list; "C" then asks for a new record
+    int caption_x = 0;
+};
+
+// Where the highlight goes after "C" created a record.
+enum class created_line { last, first };
+
+template <class R>
+struct list_screen {
+    list_window window;
+    // The records shown, in the order of their lines (sorted first where the screen sorts).
+    std::function<std::vector<R*>()> records;
+    // A record's line; a line feed in it is shown as a blank, so one line is one record.
+    std::function<std::string(const R&)> line;
+    // "C": the new record for the editor, or null when none was made (the screen is shown
+    // again).
+    std::function<R*()> create;
+    created_line after_create = created_line::last;
+    // The record's editor; returns an editor_result.
+    std::function<int(R&)> edit;
+    // What edit_delete and edit_copy do to the record (copy may be empty).
+    std::function<void(R&)> remove;
+    std::function<void(R&)> copy = nullptr;
+    // Whether the highlight moves up a line after a removal (it stays within the list
+    // either way).
+    bool removal_moves_up = true;
+};
+
+// The lines as the text of a pick list: one line each, whatever they hold (a line feed or
+// carriage return in a line is shown as a blank, an empty line as one blank).
+std::string list_text(const std::vector<std::string>& lines);
+
+// Shows the lines in the window's pick list with the highlight on the given line (kept
+// within the list) and returns the line chosen, pick_create or pick_escape.
+int select_from_lines(const list_window& window, const std::vector<std::string>& lines,
+                      int highlighted);
+
+// Runs the screen until the user leaves its list (Esc, or Enter on an empty list).
+template <class R>
+void run_list_screen(const list_screen<R>& screen) {
+    int remembered = 0;
+    for (;;) {
+        std::vector<R*> shown = screen.records();
+        std::vector<std::string> lines;
+        lines.reserve(shown.size());
+        for (const R* record : shown) lines.push_back(screen.line(*record));
+        const int last = static_cast<int>(shown.size()) - 1;
+        remembered = std::clamp(remembered, 0, std::max(last, 0));
+
+        const int chosen = select_from_lines(screen.window, lines, remembered);
+        if (chosen == pick_escape) return;
+        R* record;
+        if (chosen == pick_create) {
+            remembered = screen.after_create == created_line::first ? 0 : last + 1;
+            record = screen.create();
+            if (!record) continue;
+        } else {
+            remembered = chosen;
+            record = shown[std::min(chosen, last)];
+        }
+
+        const int result = screen.edit(*record);
+        if (result == edit_delete) {
+            screen.remove(*record);
+            if (screen.removal_moves_up && remembered > 0) --remembered;
+        } else if (result == edit_copy && screen.copy) {
+            screen.copy(*record);
+        }
+    }
+}

@@ -1,0 +1,120 @@
+#include "shell/recovery.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <memory>
+#include <string>
+
+#include "area/area_class.h"
+#include "area/area_reader.h"
+#include "area/area_writer.h"
+#include "platform/memory_console.h"
+#include "platform/text_file.h"
+#include "shell/main_menu_script.h"
+#include "shell/program.h"
+#include "support/parse_error_catcher.h"
+#include "support/screen_text.h"
+#include "support/temp_folder.h"
+#include "ui/owned_string.h"
+
+namespace {
+
+TEST(recovery_file_name, is_the_area_file_with_sav_for_its_last_extension_never_the_file_itself) {
+    const struct {
+        const char* file_name;
+        const char* recovery;
+    } cases[] = {
+        {"KEEP.ARE", "KEEP.SAV"},     {"keep.v2.are", "keep.v2.SAV"},
+        {"KEEP", "KEEP.SAV"},         {nullptr, "NONAME.SAV"},
+        {"", "NONAME.SAV"},           {"KEEP.SAV", "KEEP.SAV.SAV"},
+        {"keep.sav", "keep.sav.SAV"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(recovery_file_name(c.file_name), c.recovery)
+            << (c.file_name ? c.file_name : "null");
+}
+
+class recovery : public ::testing::Test {
+protected:
+    void SetUp() override { folder.add_source_file("data/KEEP.ARE"); }
+    void load_keep() {
+        std::unique_ptr<text_file> file(text_file::open("KEEP.ARE"));
+        ASSERT_NE(file, nullptr);
+        read_area_file(area, file.get());
+        arrange_read_area(area);
+        replace_string(area.file_name, "KEEP.ARE");
+    }
+    temp_folder folder;
+    memory_console con;
+    parse_error_catcher catcher;
+    area_class area;
+};
+
+// What a stop signal writes depends on whether the area may hold unsaved changes.
+TEST_F(recovery, a_stop_writes_the_area_only_when_it_may_hold_unsaved_changes) {
+    const struct {
+        const char* name;
+        bool loaded, changed, in_changing_action, written;
+    } cases[] = {
+        {"no area", false, true, true, false},
+        {"loaded, unchanged", true, false, false, false},
+        {"changed", true, true, false, true},
+        {"in an action that may change it", true, false, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        area.clear();
+        ::remove("KEEP.SAV");
+        if (c.loaded) load_keep();
+        bool changed = c.changed;
+        recovery_watch watched(area, changed);
+        if (c.in_changing_action) {
+            changing_action acting;
+            recover_before_stopping(SIGHUP);
+        } else {
+            recover_before_stopping(SIGHUP);
+        }
+        EXPECT_EQ(folder.has_file("KEEP.SAV"), c.written);
+        if (c.written) {
+            ASSERT_TRUE(write_area_file(area, "SAVED.ARE"));
+            EXPECT_EQ(folder.read_file("KEEP.SAV"), folder.read_file("SAVED.ARE"));
+        }
+        EXPECT_EQ(folder.read_file("KEEP.ARE"), read_source_file("data/KEEP.ARE"));
+    }
+}
+
+void set_modified(const char* name, time_t seconds) {
+    timespec times[2] = {{seconds, 0}, {seconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, name, times, 0), 0) << name;
+}
+
+TEST_F(recovery, the_start_names_each_recovery_file_newer_than_its_area_before_the_menu) {
+    folder.add_shipped_list_files();
+    folder.write_file("KEEP.SAV", "newer");
+    folder.write_file("OLD.ARE", "saved since");
+    folder.write_file("OLD.SAV", "older");
+    folder.write_file("NONAME.SAV", "no area file");
+    set_modified("KEEP.ARE", 1000);
+    set_modified("KEEP.SAV", 2000);
+    set_modified("OLD.SAV", 1000);
+    set_modified("OLD.ARE", 2000);
+
+    std::string shown;
+    auto take_message = [&] {
+        shown += screen_text(11, 22, 59) + "|" + screen_text(12, 22, 59) + "\n";
+    };
+    con.then(take_message);
+    con.key(key_enter);
+    con.then(take_message);
+    con.key(key_enter);
+    con.then([] { EXPECT_EQ(screen_text(10, 32, 48), "Create a New Area") << screen_dump(); });
+    EXPECT_TRUE(con.run_until_keys_run_out([] { run_program(); }));
+    EXPECT_EQ(shown,
+              "Unsaved work was kept in KEEP.SAV     |(KEEP.ARE is older).                  \n"
+              "Unsaved work was kept in NONAME.SAV   |(there is no NONAME.ARE).             \n");
+}
+
+}  // namespace
