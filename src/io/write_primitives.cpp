@@ -6,7 +6,7 @@
 
 void write_text(FILE* out, const char* text) {
     std::string_view bytes = owned_bytes(text);
-    std::fwrite(bytes.data(), 1, bytes.size(), out);
+    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), out);
 }
 
 void write_line_string(FILE* out, const char* text) {
