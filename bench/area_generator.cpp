@@ -1,23 +1,10 @@
 #include "area_generator.h"
 
-#include <cstdio>
 #include <string>
 
+#include "text_builder.h"
+
 namespace {
-
-class text_builder {
-public:
-    template <class... Args>
-    void add(const char* format, Args... args) {
-        char line[512];
-        int length = std::snprintf(line, sizeof line, format, args...);
-        text_.append(line, static_cast<size_t>(length));
-    }
-    std::string take() { return std::move(text_); }
-
-private:
-    std::string text_;
-};
 
 void add_mobiles(text_builder& out, int count) {
     out.add("#MOBILES\n");

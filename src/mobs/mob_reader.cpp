@@ -52,6 +52,9 @@ void mob_class::read_mobile(text_file* f) {
 }
 
 void read_mobiles_block(text_file* f) {
-    read_vnum_entries(f, "'#' Expected(Looking for Mob Vnum",
-                      [f](int16_t vnum) { (new mob_class(vnum))->read_mobile(f); });
+    read_vnum_entries(f, "'#' Expected(Looking for Mob Vnum", [f](int16_t vnum) {
+        mob_class* mob = new mob_class(vnum);
+        mob->line = current_line();
+        mob->read_mobile(f);
+    });
 }

@@ -1,4 +1,5 @@
 // The #SHOPS block: one line per shop, after the mobiles it belongs to.
+#include "io/dropped_entries.h"
 #include "io/read_primitives.h"
 #include "io/vnum_index.h"
 #include "io/write_primitives.h"
@@ -11,6 +12,7 @@ void read_shops_block(text_file* f) {
     for (;;) {
         int16_t keeper = read_integer(f);
         if (keeper == 0) return;
+        int line = current_line();
         // Read into a local record so nothing is left allocated when a line is malformed.
         shop_record shop;
         for (int16_t& type : shop.buy_types) type = read_integer(f);
@@ -23,6 +25,7 @@ void read_shops_block(text_file* f) {
         skip_rest_of_line(f);
 
         mob_class* mob = mobiles.find(keeper);
+        if (!mob) report_dropped_entry(dropped_block::shops, keeper, line);
         if (!mob || mob->shop) continue;
         shop.keeper = keeper;
         mob->shop = new shop_record(shop);

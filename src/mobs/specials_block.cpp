@@ -1,6 +1,7 @@
 // The #SPECIALS block: one line per mobile with a special function.
 #include <string>
 
+#include "io/dropped_entries.h"
 #include "io/read_primitives.h"
 #include "io/vnum_index.h"
 #include "io/write_primitives.h"
@@ -17,7 +18,9 @@ void read_specials_block(text_file* f) {
             continue;
         }
         // Any other character is the entry's letter ("M" in written files).
-        mob_class* mob = mobiles.find(read_integer(f));
+        int16_t vnum = read_integer(f);
+        mob_class* mob = mobiles.find(vnum);
+        if (!mob) report_dropped_entry(dropped_block::specials, vnum, current_line());
         std::string name;
         read_word(&name, f);
         if (mob && !mob->special_function) mob->special_function = copy_string(name);

@@ -27,6 +27,8 @@ public:
 
     obj_class* next;
     int16_t vnum;
+    // The line of the file its entry starts on; 0 for an object made in the editor.
+    int line = 0;
     char* names = nullptr;
     char* short_description = nullptr;
     char* long_description = nullptr;

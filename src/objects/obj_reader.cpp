@@ -53,6 +53,9 @@ void obj_class::read_object(text_file* f) {
 }
 
 void read_objects_block(text_file* f) {
-    read_vnum_entries(f, "'#' Expected(Looking for Object Vnum",
-                      [f](int16_t vnum) { (new obj_class(vnum))->read_object(f); });
+    read_vnum_entries(f, "'#' Expected(Looking for Object Vnum", [f](int16_t vnum) {
+        obj_class* obj = new obj_class(vnum);
+        obj->line = current_line();
+        obj->read_object(f);
+    });
 }

@@ -128,6 +128,7 @@ void read_resets_block(text_file* f) {
         }
         // Held here until read: a reset of an unknown type is in no list to be freed from.
         std::unique_ptr<reset_class> reset(new reset_class(static_cast<char>(type)));
+        reset->line = current_line();
         reset->read_reset(f);
         reset.release();
     }

@@ -33,6 +33,8 @@ public:
     int16_t argument1;
     int16_t argument2;
     int16_t argument3;
+    // The line of the file it stands on; 0 for a reset made in the editor.
+    int line = 0;
 };
 
 // M resets, each followed by its group of E and G resets.

@@ -128,6 +128,7 @@ void read_room_letters(room_class* room, text_file* f) {
 void read_rooms_block(text_file* f) {
     read_vnum_entries(f, "'#' Expected(Looking for Room Vnum", [f](int16_t vnum) {
         room_class* room = new room_class(vnum);
+        room->line = current_line();
         read_string_into(room->title, f);
         read_string_into(room->description, f);
         read_integer(f);  // the area number, worked out again from the vnum on saving

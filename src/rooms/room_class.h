@@ -67,6 +67,8 @@ public:
 
     room_class* next;
     int16_t vnum;
+    // The line of the file its entry starts on; 0 for a room made in the editor.
+    int line = 0;
     char* title;
     char* description;
     uint32_t flags;

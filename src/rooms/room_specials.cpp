@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "io/dropped_entries.h"
 #include "io/read_primitives.h"
 #include "io/vnum_index.h"
 #include "io/write_primitives.h"
@@ -43,6 +44,7 @@ void read_rspecs_block(text_file* f) {
         std::string name;
         read_word(&name, f);
         room_class* room = rooms.find(vnum);
+        if (!room) report_dropped_entry(dropped_block::rspecs, vnum, current_line());
         if (room && !room->rspec) room->rspec = copy_string(name);
     });
 }
@@ -55,6 +57,7 @@ void read_triggers_block(text_file* f) {
         std::string name;
         read_word(&name, f);
         room_class* room = rooms.find(vnum);
+        if (!room) report_dropped_entry(dropped_block::triggers, vnum, current_line());
         if (room && !room->trigger) {
             room->trigger = new room_trigger(nullptr, direction, letter);
             replace_string(room->trigger->name, name);  // every byte of the word

@@ -1,3 +1,6 @@
+#include <cstdio>
+
+#include "check/check_command.h"
 #include "platform/terminal_console.h"
 #include "shell/command_line.h"
 #include "shell/memory_guard.h"
@@ -6,6 +9,9 @@
 #include "shell/terminal_parse_error.h"
 
 int main(int argc, char** argv) {
+    // The checker runs without a terminal, so it is started before one is set up.
+    if (is_check_command(argc, argv))
+        return run_check_command({argv + 2, argv + argc}, stdout, stderr);
     int ended = prepare_run(read_command_line(argc, argv));
     if (ended >= 0) return ended;
     terminal_console terminal;

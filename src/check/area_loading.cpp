@@ -1,0 +1,204 @@
+#include "check/area_loading.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "area/area_class.h"
+#include "area/area_reader.h"
+#include "area/area_writer.h"
+#include "io/parse_error.h"
+#include "io/read_state.h"
+#include "mobs/mob_class.h"
+#include "objects/obj_class.h"
+#include "platform/text_file.h"
+#include "resets/reset_class.h"
+#include "rooms/room_class.h"
+#include "ui/owned_string.h"
+
+namespace {
+
+struct parse_failure {
+    std::string message;
+};
+
+// The reader cannot go on after a parse error; throwing takes the checker back to the
+// next file, and the records read so far are cleared with the lists.
+void throw_parse_failure(const char* message, int64_t) { throw parse_failure{message}; }
+
+// The lines dropped by the block readers of the file being read.
+std::vector<dropped_line>* dropped_lines = nullptr;
+
+void collect_dropped_line(dropped_block block, int16_t vnum, int line) {
+    if (dropped_lines) dropped_lines->push_back({block, vnum, line});
+}
+
+// Installs the checker's handlers while one file is read and puts the previous ones back.
+class reading_handlers {
+public:
+    explicit reading_handlers(std::vector<dropped_line>* dropped)
+        : previous_error_(set_parse_error_handler(&throw_parse_failure)),
+          previous_listener_(set_dropped_entry_listener(&collect_dropped_line)) {
+        dropped_lines = dropped;
+    }
+    ~reading_handlers() {
+        dropped_lines = nullptr;
+        set_dropped_entry_listener(previous_listener_);
+        set_parse_error_handler(previous_error_);
+    }
+    reading_handlers(const reading_handlers&) = delete;
+    reading_handlers& operator=(const reading_handlers&) = delete;
+
+private:
+    parse_error_handler previous_error_;
+    dropped_entry_listener previous_listener_;
+};
+
+std::string text_of(const char* text) { return text ? text : ""; }
+
+// The lists hold mobiles, objects and rooms newest first; the model keeps file order.
+template <class record, class model, class copy>
+void collect_reversed(const record* head, std::vector<model>& out, copy copy_fields) {
+    for (const record* item = head; item; item = item->next) {
+        model kept;
+        kept.vnum = item->vnum;
+        kept.line = item->line;
+        copy_fields(*item, kept);
+        out.push_back(std::move(kept));
+    }
+    std::reverse(out.begin(), out.end());
+}
+
+void collect_resets(const reset_class* head, std::vector<reset_record>& out) {
+    for (const reset_class* reset = head; reset; reset = reset->next)
+        out.push_back(
+            {reset->type, reset->argument1, reset->argument2, reset->argument3, reset->line});
+}
+
+void collect_records(area_model& area) {
+    collect_reversed(mob_list, area.mobiles, [](const mob_class& mob, mobile_record& kept) {
+        kept.action_flags = mob.action_flags;
+        kept.affect_flags = mob.affect_flags;
+        kept.languages_known = mob.languages_known;
+        kept.special_function = text_of(mob.special_function);
+        kept.spell_name = text_of(mob.spell_name);
+    });
+    collect_reversed(obj_list, area.objects, [](const obj_class& obj, object_record& kept) {
+        kept.item_type = obj.item_type;
+        kept.object_flags = obj.object_flags;
+        kept.wear_flags = obj.wear_flags;
+        for (int i = 0; i < 4; ++i) kept.values[i] = obj.values[i];
+    });
+    collect_reversed(room_list, area.rooms, [](const room_class& room, room_record& kept) {
+        kept.flags = room.flags;
+        kept.sector_type = room.sector_type;
+        for (int d = 0; d < direction_count; ++d) {
+            const room_exit& exit = room.exits[d];
+            kept.exits[d] = {exit.is_present(), exit.to_room, exit.key, exit.door_type};
+        }
+        kept.rspec = text_of(room.rspec);
+        kept.has_trigger = room.trigger != nullptr;
+        if (room.trigger) kept.trigger_name = text_of(room.trigger->name);
+    });
+    for (const reset_class* head :
+         {mob_reset_list, obj_reset_list, put_reset_list, door_reset_list, r_reset_list})
+        collect_resets(head, area.resets);
+}
+
+// What saving the freshly read area in the editor would write.
+std::string written_text(area_class& area) {
+    arrange_read_area(area);
+    char* buffer = nullptr;
+    size_t size = 0;
+    FILE* out = open_memstream(&buffer, &size);
+    if (!out) return {};
+    write_area_blocks(area, out);
+    std::fclose(out);
+    std::string text(buffer, size);
+    std::free(buffer);
+    return text;
+}
+
+// The line of the text that starts at position, without its line end.
+std::string line_at(const std::string& text, size_t position) {
+    size_t end = text.find('\n', position);
+    std::string line = text.substr(position, end == std::string::npos ? end : end - position);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
+void note_rewrite(const area_model& model, const std::string& bytes, const std::string& written,
+                  finding_list& findings) {
+    std::string written_line;
+    int line = first_changed_line(bytes, written, &written_line);
+    if (line == 0) return;
+    constexpr size_t shown = 60;
+    if (written_line.size() > shown) written_line = written_line.substr(0, shown) + "...";
+    findings.add({model.file,
+                  line,
+                  severity::note,
+                  "rewritten-on-save",
+                  "saving this area in the editor would change the file from this line on "
+                  "(it writes \"" +
+                      written_line + "\" here)",
+                  {},
+                  model.order});
+}
+
+}  // namespace
+
+int first_changed_line(const std::string& original, const std::string& written,
+                       std::string* written_line) {
+    size_t o = 0, w = 0;
+    size_t written_line_start = 0;
+    int line = 1;
+    for (;;) {
+        // A carriage return before a line feed is read as no character at all.
+        if (o + 1 < original.size() && original[o] == '\r' && original[o + 1] == '\n') ++o;
+        bool original_ends = o >= original.size();
+        bool written_ends = w >= written.size();
+        if (original_ends && written_ends) return 0;
+        if (original_ends || written_ends || original[o] != written[w]) break;
+        if (original[o] == '\n') {
+            ++line;
+            written_line_start = w + 1;
+        }
+        ++o;
+        ++w;
+    }
+    *written_line = written_line_start < written.size() ? line_at(written, written_line_start) : "";
+    return line;
+}
+
+area_model read_area_model(const std::string& file, int order, const std::string& bytes,
+                           finding_list& findings) {
+    area_model model;
+    model.file = file;
+    model.order = order;
+    area_class area;
+    area.clear();
+    {
+        reading_handlers handlers(&model.dropped);
+        try {
+            text_file input(bytes);
+            read_area_file(area, &input);
+        } catch (const parse_failure& failure) {
+            findings.add({file,
+                          current_line(),
+                          severity::error,
+                          "parse-error",
+                          failure.message + " (the editor stops reading here)",
+                          {},
+                          order});
+            area.clear();
+            return model;
+        }
+    }
+    collect_records(model);
+    note_rewrite(model, bytes, written_text(area), findings);
+    // As loading does: an area without records counts as area 0.
+    model.area_number = area.area_number == -1 ? 0 : area.area_number;
+    area.clear();
+    model.loaded = true;
+    return model;
+}

@@ -1,0 +1,63 @@
+// The values and names the list files of one folder give the game's flags and
+// enumerations, read once for the whole check.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "check/finding.h"
+
+// The bits a flag list names: every bit of any of its entries.
+struct flag_names {
+    bool present = false;
+    uint32_t bits = 0;
+    bool names(uint32_t value) const { return (value & ~bits) == 0; }
+};
+
+// Each value with the name of the first entry that holds it.
+struct value_names {
+    bool present = false;
+    std::unordered_map<int, std::string> entries;
+    bool names(int value) const { return entries.count(value) != 0; }
+    // The value's name, or "" when the list does not name it.
+    std::string name_of(int value) const;
+};
+
+// Names compared regardless of case, as the server looks them up.
+struct word_names {
+    bool present = false;
+    std::unordered_set<std::string> words;  // lower case
+    bool names(const std::string& word) const;
+};
+
+struct list_names {
+    std::string folder;
+    flag_names action_flags;       // ACTIONS.LST
+    flag_names affect_flags;       // AFFECTS.LST
+    flag_names languages;          // KLANG.LST
+    flag_names object_flags;       // OBJFLAGS.LST
+    flag_names wear_flags;         // WEARFLAG.LST
+    flag_names room_flags;         // RFLAGS.LST
+    value_names item_types;        // ITYPES.LST
+    value_names sectors;           // SECTORS.LST
+    value_names wear_locations;    // WEARLOC.LST
+    value_names spell_numbers;     // SPELLS.LST
+    word_names spells;             // SPELLS.LST
+    word_names special_functions;  // SPECFUNS.LST
+    word_names room_specials;      // RSPECS.LST
+    word_names triggers;           // TRIGGERS.LST
+    // The files of those that the folder lacks (or that would not read).
+    std::vector<std::string> missing;
+    // True when the folder holds none of them.
+    bool none_found = false;
+};
+
+// Reads the list files of the folder. A list file with a malformed number is reported as
+// a parse error and counts as missing.
+list_names read_list_names(const std::string& folder, finding_list& findings);
+
+// True when the folder holds at least one of the list files the checks use.
+bool has_list_files(const std::string& folder);

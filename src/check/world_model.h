@@ -1,0 +1,92 @@
+// What the checker keeps of each area file once the reader's lists are cleared again: the
+// fields the checks look at, and the line each record starts on.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "io/dropped_entries.h"
+
+struct list_names;
+
+// The item type of containers, whose third value is their key.
+constexpr int16_t container_item_type = 15;
+
+struct mobile_record {
+    int16_t vnum = 0;
+    int line = 0;
+    uint32_t action_flags = 0;
+    uint32_t affect_flags = 0;
+    uint32_t languages_known = 0;
+    std::string special_function;
+    std::string spell_name;
+};
+
+struct object_record {
+    int16_t vnum = 0;
+    int line = 0;
+    int16_t item_type = 0;
+    uint32_t object_flags = 0;
+    uint32_t wear_flags = 0;
+    int16_t values[4] = {0, 0, 0, 0};
+};
+
+struct exit_record {
+    bool present = false;
+    int16_t to_room = 0;
+    int16_t key = 0;
+    int16_t door_type = 0;
+};
+
+struct room_record {
+    int16_t vnum = 0;
+    int line = 0;
+    uint32_t flags = 0;
+    int16_t sector_type = 0;
+    exit_record exits[6];
+    std::string rspec;
+    bool has_trigger = false;
+    std::string trigger_name;
+};
+
+struct reset_record {
+    char type = 0;
+    int16_t argument1 = 0;
+    int16_t argument2 = 0;
+    int16_t argument3 = 0;
+    int line = 0;
+};
+
+struct dropped_line {
+    dropped_block block;
+    int16_t vnum;
+    int line;
+};
+
+// One area file as checked.
+struct area_model {
+    // The name shown in the findings, as the file was named on the command line.
+    std::string file;
+    // Where its checking order puts it.
+    int order = 0;
+    // False when the file could not be read or ended in a parse error: its records are
+    // then left out of the world.
+    bool loaded = false;
+    // The most frequent hundred of its vnums, as the editor works it out.
+    int16_t area_number = 0;
+    std::vector<mobile_record> mobiles;  // in file order
+    std::vector<object_record> objects;  // in file order
+    std::vector<room_record> rooms;      // in file order
+    // The mobile resets first, each M followed by its E and G resets as the file has
+    // them, then the O, P, D and R resets, each kind in file order.
+    std::vector<reset_record> resets;
+    std::vector<dropped_line> dropped;
+    // The list files its values are checked against; null when there are none.
+    std::shared_ptr<const list_names> lists;
+};
+
+struct world_model {
+    std::vector<area_model> areas;
+};

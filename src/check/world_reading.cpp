@@ -1,0 +1,201 @@
+#include "check/world_reading.h"
+
+#include <strings.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "check/area_loading.h"
+#include "check/folder_files.h"
+#include "check/list_names.h"
+
+namespace {
+
+const char* const boot_list_name = "area.lst";
+
+void report_unreadable(const std::string& path, const std::string& reason, world_reading& result,
+                       finding_list& findings, int order) {
+    findings.add(
+        {path, 0, severity::error, "unreadable", "cannot read this: " + reason, {}, order});
+    result.unreadable = true;
+}
+
+bool is_boot_list(const std::string& path) {
+    std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
+    return strcasecmp(name.c_str(), boot_list_name) == 0;
+}
+
+// The file's bytes; false, with errno's reason, when it cannot be read.
+bool read_bytes(const std::string& path, std::string* bytes, std::string* reason) {
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        *reason = errno ? std::strerror(errno) : "cannot be opened";
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) {
+        *reason = errno ? std::strerror(errno) : "read error";
+        return false;
+    }
+    *bytes = text.str();
+    return true;
+}
+
+// Collects the area files in checking order, each once.
+class file_collector {
+public:
+    file_collector(world_reading& result, finding_list& findings)
+        : result_(result), findings_(findings) {}
+
+    void add_path(const std::string& path) {
+        switch (kind_of_path(path)) {
+            case path_kind::missing:
+                report_unreadable(path, "no such file or folder", result_, findings_, -1);
+                break;
+            case path_kind::folder:
+                for (const std::string& name : entries_with_extension(path, ".are")) {
+                    std::string file = path_in_folder(path, name);
+                    // A folder named like an area file is not one.
+                    if (kind_of_path(file) != path_kind::folder) add_file(file);
+                }
+                break;
+            case path_kind::file:
+                if (is_boot_list(path))
+                    add_boot_list(path);
+                else
+                    add_file(path);
+                break;
+        }
+    }
+
+    // As the findings name them.
+    std::vector<std::string> files;
+
+private:
+    void add_file(const std::string& path) {
+        std::error_code error;
+        std::string key = std::filesystem::weakly_canonical(path, error).string();
+        if (error) key = path;
+        if (!seen_.insert(key).second) return;
+        files.push_back(path);
+    }
+
+    // One file name per line, up to the line "$"; the names are looked up beside the list.
+    void add_boot_list(const std::string& path) {
+        std::string bytes, reason;
+        if (!read_bytes(path, &bytes, &reason)) {
+            report_unreadable(path, reason, result_, findings_, -1);
+            return;
+        }
+        std::istringstream lines(bytes);
+        std::string line;
+        for (int number = 1; std::getline(lines, line); ++number) {
+            size_t first = line.find_first_not_of(" \t\r");
+            if (first == std::string::npos) continue;
+            std::string name = line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+            if (name == "$") return;
+            std::string file = find_in_folder(folder_of(path), name);
+            if (file.empty() || kind_of_path(file) == path_kind::folder) {
+                findings_.add(
+                    {path,
+                     number,
+                     severity::error,
+                     "boot-list-missing",
+                     "the boot list names \"" + name + "\", which is not a file beside it",
+                     {},
+                     -1});
+                continue;
+            }
+            add_file(file);
+        }
+    }
+
+    world_reading& result_;
+    finding_list& findings_;
+    std::set<std::string> seen_;
+};
+
+// The list files for each folder, read once; null for a folder without any.
+class list_folders {
+public:
+    list_folders(const std::string& given, finding_list& findings)
+        : given_(given), findings_(findings) {}
+
+    std::shared_ptr<const list_names> for_area(const std::string& area_file) {
+        std::string folder = given_;
+        if (folder.empty()) {
+            folder = folder_of(area_file);
+            if (!has_list_files(folder)) folder.clear();
+        }
+        auto found = read_.find(folder);
+        if (found != read_.end()) return found->second;
+        return read_[folder] = read_folder(folder);
+    }
+
+private:
+    std::shared_ptr<const list_names> read_folder(const std::string& folder) {
+        std::string shown = folder.empty() ? "." : folder;
+        auto lists = std::make_shared<list_names>(read_list_names(folder, findings_));
+        if (lists->none_found) {
+            findings_.add({shown,
+                           0,
+                           severity::note,
+                           "lists-missing",
+                           "no list files here: the checks of flag bits, item types, sectors, "
+                           "wear locations, special functions, spells, room specials and "
+                           "triggers are skipped",
+                           {},
+                           -1});
+            return nullptr;
+        }
+        if (!lists->missing.empty()) {
+            std::string names;
+            for (const std::string& name : lists->missing)
+                names += (names.empty() ? "" : ", ") + name;
+            bool one = lists->missing.size() == 1;
+            std::string message = one ? "the list file " + names +
+                                            " is missing here: the checks "
+                                            "that need it are skipped"
+                                      : "the list files " + names +
+                                            " are missing here: the "
+                                            "checks that need them are "
+                                            "skipped";
+            findings_.add({shown, 0, severity::note, "lists-missing", message, {}, -1});
+        }
+        return lists;
+    }
+
+    std::string given_;
+    finding_list& findings_;
+    std::map<std::string, std::shared_ptr<const list_names>> read_;
+};
+
+}  // namespace
+
+world_reading read_world(const std::vector<std::string>& paths, const std::string& lists_folder,
+                         finding_list& findings) {
+    world_reading result;
+    file_collector collector(result, findings);
+    for (const std::string& path : paths) collector.add_path(path);
+    list_folders lists(lists_folder, findings);
+    int order = 0;
+    for (const std::string& file : collector.files) {
+        ++result.files;
+        std::string bytes, reason;
+        if (!read_bytes(file, &bytes, &reason)) {
+            report_unreadable(file, reason, result, findings, order++);
+            continue;
+        }
+        area_model area = read_area_model(file, order++, bytes, findings);
+        if (area.loaded) area.lists = lists.for_area(file);
+        result.world.areas.push_back(std::move(area));
+    }
+    return result;
+}

@@ -1,0 +1,180 @@
+// The command as builders and CI run it: the fixture world against its golden report, the
+// exit statuses, the JSON form and the awkward entries of a folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "check/check_options.h"
+#include "check_run.h"
+#include "json_reader.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+const char* const fixtures = "tests/check/fixtures";
+
+// The run time in the summary line differs from run to run.
+std::string without_time(const std::string& report) {
+    return std::regex_replace(report, std::regex("\\([0-9.]+ s\\)"), "(TIME)");
+}
+
+check_run run_fixture_world(const std::string& format = "--format=text") {
+    return run_check({format, "--lists", "lists", "world/area.lst"}, fixtures);
+}
+
+TEST(check_command, reports_the_fixture_world_as_its_golden_file) {
+    check_run run = run_fixture_world();
+    EXPECT_EQ(without_time(run.out),
+              without_time(read_source_file(std::string(fixtures) + "/world.expected")));
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 1);
+}
+
+TEST(check_command, finds_nothing_in_a_clean_world) {
+    check_run run = run_check({"--lists", "../../../data", "clean"}, fixtures);
+    EXPECT_EQ(without_time(run.out), "0 errors, 0 warnings, 0 notes in 2 files (TIME)\n");
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(check_command, exit_status_tells_errors_strict_warnings_and_usage_apart) {
+    temp_folder folder;
+    folder.write_file("WARN.ARE", area_text("", "",
+                                            room_entry(100, exit_entry(0, 101)) +
+                                                room_entry(101, exit_entry(2, 100)) +
+                                                room_entry(102, exit_entry(0, 100)),
+                                            ""));
+    struct {
+        std::vector<std::string> arguments;
+        int status;
+    } const cases[] = {
+        {{"WARN.ARE"}, 0},
+        {{"--strict", "WARN.ARE"}, 1},
+        {{source_path("tests/check/fixtures/clean"), "--strict"}, 0},
+        {{source_path("tests/check/fixtures/world/TOWN.ARE")}, 1},
+        {{}, 2},
+        {{"--colour", "WARN.ARE"}, 2},
+        {{"--format=xml", "WARN.ARE"}, 2},
+        {{"--lists"}, 2},
+        {{"--lists", "NOFOLDER", "WARN.ARE"}, 2},
+        {{"NOFILE.ARE"}, 2},
+        {{"WARN.ARE", "NOFILE.ARE"}, 2},
+        {{"--help"}, 0},
+    };
+    for (const auto& c : cases) {
+        std::string shown;
+        for (const std::string& argument : c.arguments) shown += argument + " ";
+        SCOPED_TRACE(shown);
+        EXPECT_EQ(run_check(c.arguments).status, c.status);
+    }
+}
+
+TEST(check_command, a_usage_error_says_what_is_wrong_on_standard_error) {
+    check_run run = run_check({"--format=xml", "X.ARE"});
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "zonewright check: --format takes text or json\n"
+              "Try \"zonewright check --help\".\n");
+}
+
+TEST(check_command, help_names_every_code_the_fixture_world_reports) {
+    check_run help = run_check({"--help"});
+    EXPECT_EQ(help.out, check_help_text);
+    json_value findings = parse_json(run_fixture_world("--format=json").out);
+    ASSERT_FALSE(findings.items.empty());
+    for (const json_value& item : findings.items) {
+        const std::string& code = item.members.at("code").string_value;
+        EXPECT_NE(help.out.find(code), std::string::npos) << code;
+    }
+}
+
+TEST(check_command, json_holds_the_same_findings_as_the_text_report) {
+    check_run text = run_fixture_world();
+    check_run json = run_fixture_world("--format=json");
+    EXPECT_EQ(json.status, text.status);
+    json_value findings = parse_json(json.out);
+    ASSERT_EQ(findings.type, json_value::array);
+
+    std::string rebuilt;
+    for (const json_value& item : findings.items) {
+        int line = static_cast<int>(item.members.at("line").number_value);
+        rebuilt += item.members.at("file").string_value;
+        if (line > 0) rebuilt += ":" + std::to_string(line);
+        rebuilt += ": " + item.members.at("severity").string_value + ": " +
+                   item.members.at("message").string_value + " [" +
+                   item.members.at("code").string_value + "]\n";
+    }
+    // The summary line goes to standard error, so standard output stays one JSON value.
+    std::string summary = text.out.substr(text.out.rfind('\n', text.out.size() - 2) + 1);
+    EXPECT_EQ(rebuilt + summary, text.out);
+    EXPECT_EQ(without_time(json.err), without_time(summary));
+
+    for (const json_value& item : findings.items) {
+        if (item.members.at("code").string_value != "wear-location-taken") continue;
+        std::vector<int> vnums;
+        for (const json_value& vnum : item.members.at("vnums").items)
+            vnums.push_back(static_cast<int>(vnum.number_value));
+        EXPECT_EQ(vnums, (std::vector<int>{3012, 3001, 3011}));
+    }
+}
+
+TEST(check_command, json_strings_stay_valid_for_any_bytes_of_an_area_file) {
+    temp_folder folder;
+    folder.write_file("ODD\"\\\x82.ARE", "#AREA\x01 x~\n#$\n");
+    check_run run = run_check({".", "--format=json"});
+    json_value findings = parse_json(run.out);
+    ASSERT_EQ(findings.items.size(), 1u);
+    EXPECT_EQ(findings.items[0].members.at("file").string_value, "./ODD\"\\\x82.ARE");
+}
+
+TEST(check_command, goes_on_past_a_malformed_file_an_unreadable_one_and_a_folder_named_like_one) {
+    temp_folder folder;
+    folder.write_file("A_GOOD.ARE", area_text("", "", room_entry(100, exit_entry(0, 200)), ""));
+    folder.write_file("B_BAD.ARE", area_text("", "", "#200\nA Room~\nx\n~\n2 0 1\nQ\nS\n", ""));
+    std::filesystem::create_symlink("nowhere/C.ARE", "C_LOST.ARE");
+    std::filesystem::create_directory("D_FOLDER.are");
+    folder.write_file("D_FOLDER.are/E.ARE", "not read");
+    folder.write_file("NOTES.TXT", "not an area");
+
+    check_run run = run_check({"."});
+    EXPECT_EQ(without_time(run.out),
+              ".: note: no list files here: the checks of flag bits, item types, sectors, wear "
+              "locations, special functions, spells, room specials and triggers are skipped "
+              "[lists-missing]\n"
+              "./A_GOOD.ARE:14: warning: the exit north of room 100 leads to room 200, which no "
+              "area has [exit-missing-room]\n"
+              "./A_GOOD.ARE:14: note: no exit of another room leads to room 100 "
+              "[room-unreachable]\n"
+              "./B_BAD.ARE:19: error: Unknown Room Letter(Looking for 'D', 'O' or 'E') (the "
+              "editor stops reading here) [parse-error]\n"
+              "./C_LOST.ARE: error: cannot read this: No such file or directory [unreadable]\n"
+              "2 errors, 1 warning, 2 notes in 3 files (TIME)\n");
+    EXPECT_EQ(run.status, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(check_command, a_malformed_list_file_is_reported_at_its_line_and_its_checks_skipped) {
+    temp_folder folder;
+    folder.write_file("ACTIONS.LST", "Is NPC~ 1\nSentinel~ -2\nEND~\n");
+    folder.write_file("sectors.lst", "Inside~ 0\nEND~\n");
+    folder.write_file(
+        "A.ARE", area_text(mobile_entry(100, "64 0 0"), "", room_entry(100, exit_entry(0, 100), 7),
+                           "M 0 100 1 100\n"));
+    check_run run = run_check({"A.ARE"});
+    EXPECT_NE(run.out.find("ACTIONS.LST:2: error: Flag Value Expected (the editor's start-up "
+                           "check stops here) [parse-error]\n"),
+              std::string::npos)
+        << run.out;
+    // The action flags go unchecked; the sectors are checked against the lower-case file.
+    EXPECT_EQ(run.out.find("[unknown-flag]"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("A.ARE:25: warning: sector 7 of room 100 is not in SECTORS.LST "
+                           "[unknown-sector]\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.status, 1);
+}
+
+}  // namespace
