@@ -1,7 +1,9 @@
 // How long the large pick lists take to open: the "Load an Area" file list over a folder of
-// 2,000 area files, and the room picker over an area of 5,000 rooms (opened on its last
-// room, so the page has to be brought down to it). Each list is opened and closed with Esc
-// a number of times on the in-memory console; the mean and the slowest opening are printed.
+// 2,000 area files, the room picker over an area of 5,000 rooms (opened on its last room,
+// so the page has to be brought down to it), and the mobile list screen over 5,000 mobiles
+// (which sorts the list each time it is shown; each opening starts from the mobiles in
+// reverse order, as a fresh read leaves them). Each list is opened and closed with Esc a
+// number of times on the in-memory console; the mean and the slowest opening are printed.
 // Build and run:
 //   cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZW_BENCHMARKS=ON
 //   cmake --build build-bench --target pick_list_bench && build-bench/bench/pick_list_bench
@@ -18,6 +20,8 @@
 
 #include "area/area_class.h"
 #include "area/load_area.h"
+#include "area/record_list_screens.h"
+#include "mobs/mob_class.h"
 #include "platform/memory_console.h"
 #include "rooms/room_class.h"
 #include "rooms/room_pickers.h"
@@ -27,12 +31,16 @@ namespace {
 
 constexpr int area_files = 2000;
 constexpr int rooms = 5000;
+constexpr int mobiles = 5000;
 constexpr int openings = 50;
 
 // Opens the list `openings` times, each closed at once with Esc, and prints the timings.
-void measure(const char* what, const std::function<void()>& open_list) {
+// The preparation runs before each opening, outside the time taken.
+void measure(const char* what, const std::function<void()>& open_list,
+             const std::function<void()>& prepare = nullptr) {
     double total = 0, slowest = 0;
     for (int i = 0; i < openings; ++i) {
+        if (prepare) prepare();
         memory_console con;
         con.key(key_escape);
         auto start = std::chrono::steady_clock::now();
@@ -71,6 +79,24 @@ int main() {
         room->title = copy_string("A room of the benchmark area");
     }
     measure("room picker over 5,000 rooms", [] { pick_room(rooms, true); });
+
+    area.area_number = 1;
+    for (int v = 1; v <= mobiles; ++v) {
+        mob_class* mob = new mob_class(static_cast<int16_t>(v));
+        mob->short_description = copy_string("a mobile of the benchmark area");
+    }
+    measure(
+        "mobile list screen over 5,000 mobiles", [&] { mob_list_screen(area); },
+        [] {
+            mob_class* reversed = nullptr;
+            while (mob_list) {
+                mob_class* mob = mob_list;
+                mob_list = mob->next;
+                mob->next = reversed;
+                reversed = mob;
+            }
+            mob_list = reversed;
+        });
 
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(folder);

@@ -10,6 +10,8 @@
 
 // low_level's value for the level range "ALL".
 constexpr int16_t level_all = -11;
+// The highest area number a builder gives (created and header areas: 0 to this).
+constexpr int16_t highest_area_number = 310;
 
 class area_class : public util_class {
 public:

@@ -134,11 +134,14 @@ void write_area_header(area_class& area, FILE* out) {
         if (area.high_level < 10) std::fputs(" ", out);
         std::fputs("}", out);
     }
+    // The author is read back as the first word: eight blanks in front of a name would
+    // make the name's first word the author. Stock areas name an unknown author "Anon".
     // The author is padded to 8 characters; a longer one is written whole.
+    const char* author = area.author;
+    if (owned_bytes(author).empty() && !owned_bytes(area.name).empty()) author = "Anon";
     std::fputc(' ', out);
-    write_text(out, area.author);
-    for (size_t length = owned_bytes(area.author).size(); length < 8; ++length)
-        std::fputc(' ', out);
+    write_text(out, author);
+    for (size_t length = owned_bytes(author).size(); length < 8; ++length) std::fputc(' ', out);
     std::fputc(' ', out);
     write_text(out, area.name);
     std::fprintf(out, "~  F %i\n", area.area_flags);

@@ -23,11 +23,20 @@ struct numbered_lines {
     int highlighted = 0;
 };
 
-// Reads entries up to the end of the list or the line limit; read_number reads an entry's
-// number and is false for a malformed one, which ends the list.
-template <typename number, typename number_reader>
-void read_numbered_lines(list_file_reader& list, numbered_lines<number>& lines, number current,
-                         size_t most_lines, number_reader read_number) {
+bool read_value(list_file_reader& list, int16_t& value) { return list.read_value(value); }
+bool read_bits(list_file_reader& list, uint32_t& bits) { return list.read_bits(bits); }
+
+// Reads the entries of the list file after the lines already there, up to the end of the
+// list or the line limit; a malformed number ends the list. False, after the message,
+// when the file cannot be opened.
+template <typename number>
+bool read_numbered_lines(const char* list_file, numbered_lines<number>& lines, number current,
+                         size_t most_lines, bool (*read_number)(list_file_reader&, number&)) {
+    list_file_reader list(list_file);
+    if (!list.is_open()) {
+        report_missing_list(list_file);
+        return false;
+    }
     while (lines.names.size() < most_lines && list.next_entry()) {
         number value;
         if (!read_number(list, value)) break;
@@ -35,6 +44,7 @@ void read_numbered_lines(list_file_reader& list, numbered_lines<number>& lines, 
         lines.names.push_back(list.name());
         lines.numbers.push_back(value);
     }
+    return true;
 }
 
 template <typename number>
@@ -56,30 +66,20 @@ void report_missing_list(const char* list_file) {
 }
 
 int16_t pick_value(int16_t current, const char* list_file, colour_set colours, bool offer_none) {
-    list_file_reader list(list_file);
-    if (!list.is_open()) {
-        report_missing_list(list_file);
-        return current;
-    }
     numbered_lines<int16_t> lines;
     if (offer_none) {
         lines.names.push_back("(None)");
         lines.numbers.push_back(0);
     }
-    read_numbered_lines(list, lines, current, most_value_lines,
-                        [](list_file_reader& l, int16_t& v) { return l.read_value(v); });
+    if (!read_numbered_lines(list_file, lines, current, most_value_lines, read_value))
+        return current;
     return chosen_number(lines, picker_window(28, 52, colours), current);
 }
 
 uint32_t pick_flag_value(uint32_t current, const char* list_file, colour_set colours) {
-    list_file_reader list(list_file);
-    if (!list.is_open()) {
-        report_missing_list(list_file);
-        return current;
-    }
     numbered_lines<uint32_t> lines;
-    read_numbered_lines(list, lines, current, most_value_lines,
-                        [](list_file_reader& l, uint32_t& v) { return l.read_bits(v); });
+    if (!read_numbered_lines(list_file, lines, current, most_value_lines, read_bits))
+        return current;
     return chosen_number(lines, picker_window(28, 52, colours), current);
 }
 
@@ -105,14 +105,9 @@ bool pick_name(char*& name, const char* list_file, colour_set colours) {
 }
 
 uint32_t edit_flags(uint32_t flags, const char* list_file, colour_set colours) {
-    list_file_reader list(list_file);
-    if (!list.is_open()) {
-        report_missing_list(list_file);
-        return flags;
-    }
     numbered_lines<uint32_t> lines;
-    read_numbered_lines(list, lines, uint32_t{0}, most_flag_entries,
-                        [](list_file_reader& l, uint32_t& v) { return l.read_bits(v); });
+    if (!read_numbered_lines(list_file, lines, uint32_t{0}, most_flag_entries, read_bits))
+        return flags;
 
     std::string marks;
     for (uint32_t bits : lines.numbers) {

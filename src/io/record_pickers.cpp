@@ -14,12 +14,13 @@ std::string record_line(int16_t number, const char* name) {
     return "#" + std::to_string(number) + ": " + text_or_empty(name);
 }
 
+std::string record_reference(int16_t number, bool known, const char* name) {
+    if (number <= 0) return "(None)";
+    return record_line(number, known ? name : "(Unknown)");
+}
+
 void print_record_reference(int16_t number, bool known, const char* name, int first_column, int row,
                             int last_column, int attribute) {
-    std::string text;
-    if (number <= 0)
-        text = "(None)";
-    else
-        text = record_line(number, known ? name : "(Unknown)");
-    print_field(text.c_str(), first_column, row, last_column, attribute);
+    print_field(record_reference(number, known, name).c_str(), first_column, row, last_column,
+                attribute);
 }

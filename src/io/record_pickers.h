@@ -23,6 +23,8 @@ std::string record_line(int16_t number, const char* name);
 
 // "(None)" for a number of 0 or less, "#n: name" for a known record, "#n: (Unknown)" when
 // known is false.
+std::string record_reference(int16_t number, bool known, const char* name);
+// The reference, shown in the field.
 void print_record_reference(int16_t number, bool known, const char* name, int first_column, int row,
                             int last_column, int attribute);
 

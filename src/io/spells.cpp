@@ -25,6 +25,24 @@ std::string lookup_spell_name(int16_t number) {
     return "";
 }
 
+int16_t lookup_spell_number(const char* name) {
+    if (!name) return 0;
+    constexpr int16_t highest_number = 499;
+    std::vector<bool> seen(highest_number + 1, false);
+    int16_t smallest = 0;
+    list_file_reader list(spell_list, list_file_reader::marked);
+    int16_t value;
+    while (list.next_entry() && list.read_value(value)) {
+        if (value < 1 || value > highest_number || seen[value]) continue;
+        // Only the first entry of a number is the one its lookup gives.
+        seen[value] = true;
+        if ((smallest == 0 || value < smallest) &&
+            list.name().substr(0, longest_spell_name) == name)
+            smallest = value;
+    }
+    return smallest;
+}
+
 int16_t pick_spell(int16_t current, bool offer_n_entries) {
     list_file_reader list(spell_list, list_file_reader::marked);
     if (!list.is_open()) {

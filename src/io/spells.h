@@ -9,6 +9,10 @@
 // is none or the file cannot be opened.
 std::string lookup_spell_name(int16_t number);
 
+// The smallest number from 1 to 499 that lookup_spell_name gives the name for, or 0 when
+// none does (or the name is null). One reading of the file.
+int16_t lookup_spell_number(const char* name);
+
 // The spell picker: the chosen spell's number, -1 for "(None)", or the current number on
 // Esc or when the file cannot be opened. Entries marked N are listed only when offered.
 int16_t pick_spell(int16_t current, bool offer_n_entries);

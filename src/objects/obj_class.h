@@ -25,6 +25,11 @@ public:
     void read_object(text_file* f);
     void write_object(FILE* out) const;
 
+    // The item types that carry the two-handed mark (weapons) and the metallic mark
+    // (armour).
+    bool is_weapon() const { return item_type == 5 || item_type == 6; }
+    bool is_armor() const { return item_type == 9 || item_type == 14; }
+
     obj_class* next;
     int16_t vnum;
     // The line of the file its entry starts on; 0 for an object made in the editor.

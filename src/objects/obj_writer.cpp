@@ -15,8 +15,8 @@ void obj_class::write_object(FILE* out) const {
     if (flammable == 1) std::fputs("F\n", out);
     // Each mark is written only for the item types it belongs to; for other types it
     // stays in memory and comes back into force when the type changes back.
-    if ((item_type == 5 || item_type == 6) && two_handed == 1) std::fputs("T\n", out);
-    if ((item_type == 9 || item_type == 14) && metallic == 1) std::fputs("M\n", out);
+    if (is_weapon() && two_handed == 1) std::fputs("T\n", out);
+    if (is_armor() && metallic == 1) std::fputs("M\n", out);
     for (const apply* a = applies; a; a = a->next)
         std::fprintf(out, "A\n%i %i\n", a->location, a->modifier);
     for (const extra_description* e = extra_descriptions; e; e = e->next)

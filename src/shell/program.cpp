@@ -1,6 +1,8 @@
 #include "shell/program.h"
 
 #include "area/area_class.h"
+#include "area/area_creation.h"
+#include "area/area_menu.h"
 #include "area/area_writer.h"
 #include "area/credits.h"
 #include "area/load_area.h"
@@ -77,16 +79,20 @@ int run_program() {
         remembered_choice = choice;
         switch (choice) {
             case choice_create:
-                // Creating an area comes with the area header form.
+                create_area(area);
                 if (area_present(area)) area_changed = true;
                 break;
             case choice_load:
                 load_area(area);
                 break;
-            case choice_edit:
-                // The area editing menu comes with the record editors.
+            case choice_edit: {
+                // Every screen of the editing menu may change the area, so a stop signal
+                // meanwhile finds unsaved work.
+                const changing_action editing;
+                edit_area(area);
                 area_changed = true;
                 break;
+            }
             case choice_save:
                 // A failed save leaves the changes to be saved or asked about at Exit.
                 if (!area_present(area) || save_area(area)) area_changed = false;

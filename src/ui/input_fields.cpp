@@ -108,7 +108,7 @@ long long typed_value(const std::string& digits) {
 
 }  // namespace
 
-std::string input_text(int column, int row, const char* current, int max_length) {
+std::string input_text(int column, int row, const char* current, int max_length, bool one_word) {
     std::string text = text_or_empty(current);
     const size_t width = static_cast<size_t>(std::max(max_length, 0));
     console_set_colour(15);
@@ -123,7 +123,7 @@ std::string input_text(int column, int row, const char* current, int max_length)
         if (ends_input(key)) break;
         edit_key edit = apply_edit_key(key, text, pos);
         if (edit == edit_key::not_editing) {
-            if (key == '~' || text.size() >= width) continue;
+            if (key == '~' || (one_word && key == ' ') || text.size() >= width) continue;
             text.insert(pos++, 1, static_cast<char>(key));
             edit = edit_key::changed;
         }

@@ -10,8 +10,9 @@
 // string early in the area file. The text is drawn in columns column..column + max_length
 // only: a longer text (read from a file) scrolls within them and is kept whole. Trailing
 // blanks are removed, but never the first character. Returns the text; the caller stores it
-// where the current text came from.
-std::string input_text(int column, int row, const char* current, int max_length);
+// where the current text came from. A one-word field refuses blanks as well.
+std::string input_text(int column, int row, const char* current, int max_length,
+                       bool one_word = false);
 
 // Number input. Leaving before the first digit keeps the current value; a number that
 // starts with 0 takes no further digits.

@@ -9,6 +9,7 @@
 #include "walk/argument_words.h"
 #include "walk/walk_building.h"
 #include "walk/walk_commands.h"
+#include "walk/walk_editing.h"
 #include "walk/walk_help.h"
 #include "walk/walk_look.h"
 #include "walk/walk_move.h"
@@ -62,12 +63,19 @@ bool run_command(walk_command command, area_class& area, room_class*& current) {
             walk_opurge(area, current);
             break;
         case command_medit:
+            walk_medit(area, current);
+            break;
         case command_mload:
+            walk_mload(area, current);
+            break;
         case command_oedit:
+            walk_oedit(area, current);
+            break;
         case command_oload:
+            walk_oload(area, current);
+            break;
         case command_redit:
-            // These open the record and reset editors, which come later; until then the
-            // words are known and do nothing.
+            walk_redit(area, current);
             break;
         case command_quit:
             return false;

@@ -90,6 +90,10 @@ TEST(write_area_header, writes_the_level_range_padded_author_name_and_flags) {
         {{1, 50, "Chronicler", "Keep", -2}, "{ 1 50} Chronicler Keep~  F -2\n", 50},
         {{1, 50, "Old Wren", "Keep~s", 0}, "{ 1 50} Old Wren Keep~s~  F 0\n", 50},
         {{1, 50, nullptr, nullptr, 0}, "{ 1 50}          ~  F 0\n", 50},
+        // Eight blanks would make the name's first word the author when read back.
+        {{1, 50, nullptr, "Dark Forest", 0}, "{ 1 50} Anon     Dark Forest~  F 0\n", 50},
+        {{1, 50, "", "Keep", 0}, "{ 1 50} Anon     Keep~  F 0\n", 50},
+        {{1, 50, "", "", 0}, "{ 1 50}          ~  F 0\n", 50},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -115,6 +119,29 @@ TEST(write_area_header, a_low_level_below_one_reads_back_as_all) {
     EXPECT_EQ(reread.low_level, level_all);
     EXPECT_STREQ(reread.author, "Wren");
     EXPECT_STREQ(reread.name, "Keep");
+}
+
+TEST(write_area_header, the_author_and_the_whole_name_survive_a_round_trip) {
+    const struct {
+        const char* author;
+        const char* name;
+        const char* author_read;
+    } cases[] = {
+        {nullptr, "Dark Forest", "Anon"},
+        {"", "Dark Forest", "Anon"},
+        {"Wren", "The Old Keep", "Wren"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        area_class area;
+        replace_string(area.author, c.author);
+        replace_string(area.name, c.name);
+        text_file file(" " + written_header(area));
+        area_class reread;
+        read_area_header(reread, &file);
+        EXPECT_STREQ(reread.author, c.author_read);
+        EXPECT_STREQ(reread.name, c.name);
+    }
 }
 
 }  // namespace

@@ -38,6 +38,16 @@ TEST_F(spells, lookup_gives_the_first_entry_with_the_number) {
     EXPECT_EQ(lookup_spell_name(7), "");
 }
 
+TEST_F(spells, the_number_of_a_name_is_the_smallest_whose_lookup_gives_it) {
+    folder.write_file("SPELLS.LST",
+                      "S bless~ 7\nS armor~ 5\nS bless~ 3\nS shield~ 3\nS bless~ 600\nX\n");
+    EXPECT_EQ(lookup_spell_number("bless"), 3);
+    EXPECT_EQ(lookup_spell_number("shield"), 0);  // 3 looks up as bless, its first entry
+    EXPECT_EQ(lookup_spell_number("armor"), 5);
+    EXPECT_EQ(lookup_spell_number("missing"), 0);
+    EXPECT_EQ(lookup_spell_number(nullptr), 0);
+}
+
 TEST_F(spells, shown_as_none_a_name_or_unknown) {
     EXPECT_EQ(spell_shown(0), "(None)");
     EXPECT_EQ(spell_shown(-1), "(None)");

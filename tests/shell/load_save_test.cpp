@@ -186,6 +186,7 @@ TEST_F(load_and_save, exit_question_yes_without_area_shows_the_save_failure_and_
     memory_console con;
     menu_script keys(con);
     keys.choose(edit_line);  // counts as a change even with no area
+    con.key(key_enter);      // closes "No Area Created or Loaded."
     keys.exit_program();
     con.key('y');
     con.then([] {

@@ -118,6 +118,7 @@ TEST_F(main_menu, exit_question_after_editing) {
         memory_console session;
         menu_script keys(session);
         keys.choose(edit_line);  // counts as a change even with no area
+        session.key(key_enter);  // closes "No Area Created or Loaded."
         keys.choose(exit_line);
         if (c.key == 0)
             session.extended(scan_up);  // an extended key answers with its leading zero
@@ -136,6 +137,7 @@ TEST_F(main_menu, exit_question_after_editing) {
 TEST_F(main_menu, save_without_area_clears_the_change_mark) {
     menu_script keys(con);
     keys.choose(edit_line);  // a change
+    con.key(key_enter);      // closes "No Area Created or Loaded."
     keys.choose(save_line);
     keys.exit_program();  // no question now
     EXPECT_EQ(run_program(), 0);

@@ -52,13 +52,10 @@ TEST_F(command_loop_test, command_words_and_their_prefixes) {
         {"rcreatex north", "Rcreate in which direction?\n"},  // the argument goes with the cut
         {"l", gate_hall_display},
         {"   LOOK   ", gate_hall_display},
-        // The editors' words are known and, for now, change and write nothing.
-        {"m", ""},
-        {"ml", ""},
-        {"o", ""},
-        {"ol", ""},
-        {"re", ""},
-        {"redit north", ""},
+        // The words that open editors (their other answers are in the editing tests).
+        {"m", "Medit whom?\n"},
+        {"o", "Oedit what?\n"},
+        {"re x", "Redit argument(if any) must be a direction.\n"},
     };
     for (const case_t& c : cases) {
         SCOPED_TRACE(c.line);

@@ -1,0 +1,129 @@
+#include "area/record_list_screens.h"
+
+#include <string>
+#include <vector>
+
+#include "area/area_class.h"
+#include "area/sort_by_vnum.h"
+#include "io/record_list.h"
+#include "io/record_pickers.h"
+#include "mobs/mob_class.h"
+#include "mobs/mob_editor.h"
+#include "mobs/mobile_pickers.h"
+#include "mobs/shop_editor.h"
+#include "objects/obj_class.h"
+#include "objects/obj_editor.h"
+#include "rooms/room_class.h"
+#include "rooms/room_editor.h"
+#include "ui/owned_string.h"
+#include "ui/prompts.h"
+
+namespace {
+
+// True when a new record of the list can get a vnum; when all 65,535 are taken, says so
+// instead (a record of vnum 0 would end its block in the area file).
+template <class R>
+bool vnum_is_free(R* head, const area_class& area) {
+    if (first_free_vnum(head, area.area_number) != 0) return true;
+    message_box("\n         Every Vnum is Taken.");
+    return false;
+}
+
+// The records of the list in list order; with a test, only those it accepts.
+template <class R>
+std::vector<R*> records_of(R* head, bool (*shown)(const R&) = nullptr) {
+    std::vector<R*> records;
+    for (R* record = head; record; record = record->next)
+        if (!shown || shown(*record)) records.push_back(record);
+    return records;
+}
+
+// The screen of a list that is sorted each time it is shown and whose records are made
+// for the area's number (mobiles, objects, rooms).
+template <class R>
+list_screen<R> sorted_record_screen(R*& head, char* R::*name, const area_class& area,
+                                    list_window window, int (*edit)(R&)) {
+    list_screen<R> screen;
+    screen.window = window;
+    screen.records = [&head] {
+        sort_by_vnum(head);
+        return records_of(head);
+    };
+    screen.line = [name](const R& record) { return record_line(record.vnum, record.*name); };
+    screen.create = [&head, &area]() -> R* {
+        return vnum_is_free(head, area) ? new R(for_area{area.area_number}) : nullptr;
+    };
+    screen.edit = edit;
+    screen.remove = [](R& record) { delete &record; };
+    return screen;
+}
+
+}  // namespace
+
+list_screen<mob_class> mob_list_descriptor(const area_class& area) {
+    list_screen<mob_class> screen = sorted_record_screen(
+        mob_list, &mob_class::short_description, area,
+        {21, 6, 59, 20, mob_colours, "Press 'C' to Create a Mobile", 26}, edit_mobile);
+    screen.copy = [&area](mob_class& mob) {
+        if (vnum_is_free(mob_list, area))
+            (new mob_class(for_area{area.area_number}))->copy_from(mob);
+    };
+    return screen;
+}
+
+list_screen<obj_class> obj_list_descriptor(const area_class& area) {
+    return sorted_record_screen(obj_list, &obj_class::short_description, area,
+                                {21, 6, 59, 20, obj_colours, "Press 'C' to Create a Object", 26},
+                                edit_object);
+}
+
+list_screen<room_class> room_list_descriptor(const area_class& area) {
+    list_screen<room_class> screen = sorted_record_screen(
+        room_list, &room_class::title, area,
+        {21, 6, 59, 20, room_colours, "Press 'C' to Create a Room", 27}, edit_room);
+    screen.copy = [&area](room_class& room) {
+        if (vnum_is_free(room_list, area))
+            copy_room_from(new room_class(for_area{area.area_number}), &room);
+    };
+    return screen;
+}
+
+namespace {
+
+// The keeper picked for a new shop, or null on Esc. A mobile that has a shop keeps it
+// (its buy types and hours would otherwise be lost): the editor opens on it.
+mob_class* keeper_for_new_shop() {
+    int16_t vnum = pick_mobile(0, false, "Pick a Shopkeeper", 9);
+    mob_class* keeper = vnum == -1 ? nullptr : find_mobile(vnum);
+    if (keeper && !keeper->shop) {
+        keeper->shop = new shop_record;
+        keeper->shop->keeper = keeper->vnum;
+    }
+    return keeper;
+}
+
+}  // namespace
+
+list_screen<mob_class> shop_list_descriptor() {
+    list_screen<mob_class> screen;
+    screen.window = {21, 6, 59, 20, shop_colours, "Press 'C' to Create a Shop", 27};
+    screen.records = [] {
+        return records_of<mob_class>(mob_list, [](const mob_class& mob) { return !!mob.shop; });
+    };
+    screen.line = [](const mob_class& mob) { return record_line(mob.vnum, mob.short_description); };
+    screen.create = keeper_for_new_shop;
+    screen.after_create = created_line::first;
+    screen.edit = edit_shop;
+    screen.remove = [](mob_class& keeper) {
+        delete keeper.shop;
+        keeper.shop = nullptr;
+    };
+    // Freeing a shop leaves its keeper in the area, so the highlight does not move up.
+    screen.removal_moves_up = false;
+    return screen;
+}
+
+void mob_list_screen(area_class& area) { run_list_screen(mob_list_descriptor(area)); }
+void obj_list_screen(area_class& area) { run_list_screen(obj_list_descriptor(area)); }
+void room_list_screen(area_class& area) { run_list_screen(room_list_descriptor(area)); }
+void shop_list_screen(area_class&) { run_list_screen(shop_list_descriptor()); }

@@ -1,0 +1,59 @@
+#include "mobs/special_function_field.h"
+
+#include <cstring>
+#include <string>
+
+#include "io/list_pickers.h"
+#include "io/spells.h"
+#include "ui/form_fields.h"
+#include "ui/owned_string.h"
+
+namespace {
+
+const char* const one_spell = "spec_one_spell";
+bool is_one_spell(const char* function) {
+    return function && std::strcmp(function, one_spell) == 0;
+}
+
+void choose_spell(mob_class& mob) {
+    const int16_t current = lookup_spell_number(mob.spell_name);
+    const int16_t chosen = pick_spell(current, true);
+    // Esc, or a spell list that cannot be opened, gives back the current number: the
+    // spell the mobile has is kept rather than looked up again as a number it may lack.
+    if (chosen == current && mob.spell_name) return;
+    if (chosen < 0) {
+        free_string(mob.spell_name);
+        free_string(mob.special_function);
+        return;
+    }
+    const std::string name = lookup_spell_name(chosen);
+    if (name.empty()) {
+        free_string(mob.spell_name);
+        free_string(mob.special_function);
+    } else {
+        replace_string(mob.spell_name, name.c_str());
+    }
+}
+
+void choose_special_function(mob_class& mob) {
+    // Esc keeps the function, and what follows runs all the same.
+    pick_name(mob.special_function, "specfuns.lst", mob_colours);
+    if (is_one_spell(mob.special_function))
+        choose_spell(mob);
+    else
+        free_string(mob.spell_name);
+}
+
+std::string special_function_shown(const mob_class& mob) {
+    if (!mob.special_function) return "(None)";
+    return is_one_spell(mob.special_function) ? text_or_empty(mob.spell_name)
+                                              : mob.special_function;
+}
+
+}  // namespace
+
+form_field special_function_field(key_set keys, field_place place, mob_class& mob) {
+    mob_class* m = &mob;
+    return {keys, shown_text(place, [m] { return special_function_shown(*m); }).show,
+            [m] { choose_special_function(*m); }};
+}
