@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,22 +18,10 @@
 #include "area/area_reader.h"
 #include "area/area_writer.h"
 #include "area_generator.h"
-#include "io/parse_error.h"
+#include "bench_reading.h"
 #include "platform/memory_console.h"
-#include "platform/text_file.h"
 
 namespace {
-
-using seconds = std::chrono::duration<double>;
-
-double since(std::chrono::steady_clock::time_point start) {
-    return seconds(std::chrono::steady_clock::now() - start).count();
-}
-
-void fail(const char* message, int line) {
-    std::fprintf(stderr, "generated area rejected: %s at line %d\n", message, line);
-    std::exit(2);
-}
 
 long peak_kilobytes() {
     rusage usage;
@@ -42,27 +31,19 @@ long peak_kilobytes() {
 
 void run_size(int scale, bool crlf, const char* folder) {
     memory_console con;
-    set_parse_error_handler(&fail);
     long baseline_kb = peak_kilobytes();
-    std::string bytes = generate_area_file(scale);
-
     area_class area;
-    auto start = std::chrono::steady_clock::now();
-    {
-        text_file file(std::move(bytes));
-        read_area_file(area, &file);
-    }
-    double read_time = since(start);
+    double read_time = seconds_to_read(area, generate_area_file(scale));
 
-    start = std::chrono::steady_clock::now();
+    auto start = std::chrono::steady_clock::now();
     arrange_read_area(area);
-    double sort_time = since(start);
+    double sort_time = seconds_since(start);
     area.crlf_line_ends = crlf;
 
     std::string target = std::string(folder) + "/BENCH.ARE";
     start = std::chrono::steady_clock::now();
     if (!write_area_file(area, target.c_str())) std::exit(3);
-    double write_time = since(start);
+    double write_time = seconds_since(start);
 
     FILE* written = std::fopen(target.c_str(), "rb");
     std::fseek(written, 0, SEEK_END);

@@ -16,7 +16,7 @@ namespace {
 
 struct rejected_input {};
 
-void reject(const char*, int) { throw rejected_input{}; }
+void reject(const char*, int64_t) { throw rejected_input{}; }
 
 }  // namespace
 

@@ -119,9 +119,9 @@ void read_area_header(area_class& area, text_file* f) {
     if (cursor.current() == '{') read_level_range(area, cursor);
     if (cursor.current() == '}') ++cursor.at;
     cursor.skip_blanks();
-    replace_string(area.author, cursor.word().c_str());
+    replace_string(area.author, cursor.word());
     cursor.skip_blanks();
-    replace_string(area.name, cursor.rest().c_str());
+    replace_string(area.name, cursor.rest());
 
     int c = read_char(f);
     if (c == 'F')

@@ -8,6 +8,7 @@
 
 #include "area/area_class.h"
 #include "area/help_class.h"
+#include "io/write_primitives.h"
 #include "mobs/mob_class.h"
 #include "objects/obj_class.h"
 #include "platform/files.h"
@@ -105,12 +106,6 @@ bool write_area_blocks_with_crlf(area_class& area, FILE* out) {
     return std::fclose(converting) == 0 && written;
 }
 
-bool write_area_blocks_in_its_line_ends(area_class& area, FILE* out) {
-    if (area.crlf_line_ends) return write_area_blocks_with_crlf(area, out);
-    write_area_blocks(area, out);
-    return true;
-}
-
 // Writes everything to the open temporary file and closes it; true when every byte reached
 // the disk.
 bool write_and_close(area_class& area, FILE* out) {
@@ -120,6 +115,12 @@ bool write_and_close(area_class& area, FILE* out) {
 }
 
 }  // namespace
+
+bool write_area_blocks_in_its_line_ends(area_class& area, FILE* out) {
+    if (area.crlf_line_ends) return write_area_blocks_with_crlf(area, out);
+    write_area_blocks(area, out);
+    return true;
+}
 
 void write_area_header(area_class& area, FILE* out) {
     std::fputs("{", out);
@@ -135,10 +136,15 @@ void write_area_header(area_class& area, FILE* out) {
     }
     // The author is read back as the first word: eight blanks in front of a name would
     // make the name's first word the author. Stock areas name an unknown author "Anon".
-    const char* author = text_or_empty(area.author);
-    if (!*author && area.name && *area.name) author = "Anon";
-    std::fprintf(out, " %-8s ", author);
-    std::fprintf(out, "%s~  F %i\n", text_or_empty(area.name), area.area_flags);
+    // The author is padded to 8 characters; a longer one is written whole.
+    const char* author = area.author;
+    if (owned_bytes(author).empty() && !owned_bytes(area.name).empty()) author = "Anon";
+    std::fputc(' ', out);
+    write_text(out, author);
+    for (size_t length = owned_bytes(author).size(); length < 8; ++length) std::fputc(' ', out);
+    std::fputc(' ', out);
+    write_text(out, area.name);
+    std::fprintf(out, "~  F %i\n", area.area_flags);
 }
 
 const char* write_area_file_quietly(area_class& area, const char* file_name) {

@@ -17,6 +17,9 @@ bool write_area_file(area_class& area, const char* file_name);
 const char* write_area_file_quietly(area_class& area, const char* file_name);
 // Writes every block, header line first and "#$" last, to the open stream.
 void write_area_blocks(area_class& area, FILE* out);
+// The same with the line ends of the file the area was read from (CR LF when its first line
+// had them); false when the stream could not be written.
+bool write_area_blocks_in_its_line_ends(area_class& area, FILE* out);
 // The header line that follows "#AREA ": levels, author, name and flags. A high level
 // below 1 beside a real low level is set to 50, in the area too.
 void write_area_header(area_class& area, FILE* out);

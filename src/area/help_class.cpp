@@ -2,6 +2,7 @@
 
 #include "io/read_primitives.h"
 #include "io/record_list.h"
+#include "io/write_primitives.h"
 #include "ui/owned_string.h"
 
 help_class* help_list = nullptr;
@@ -17,12 +18,14 @@ help_class::~help_class() {
 }
 
 void help_class::read_help_texts(const std::string& keyword_text, text_file* f) {
-    replace_string(keywords, keyword_text.c_str());
+    replace_string(keywords, keyword_text);
     read_string_into(text, f);
 }
 
 void help_class::write_help(FILE* out) const {
-    std::fprintf(out, "%i %s~\n%s\n~\n", level, text_or_empty(keywords), text_or_empty(text));
+    std::fprintf(out, "%i ", level);
+    write_line_string(out, keywords);
+    write_text_string(out, text);
 }
 
 void read_helps_block(text_file* f) {

@@ -5,6 +5,7 @@
 
 #include "area/area_class.h"
 #include "area/sort_by_vnum.h"
+#include "io/record_list.h"
 #include "io/record_pickers.h"
 #include "mobs/mob_class.h"
 #include "mobs/mob_editor.h"
@@ -15,8 +16,18 @@
 #include "rooms/room_class.h"
 #include "rooms/room_editor.h"
 #include "ui/owned_string.h"
+#include "ui/prompts.h"
 
 namespace {
+
+// True when a new record of the list can get a vnum; when all 65,535 are taken, says so
+// instead (a record of vnum 0 would end its block in the area file).
+template <class R>
+bool vnum_is_free(R* head, const area_class& area) {
+    if (first_free_vnum(head, area.area_number) != 0) return true;
+    message_box("\n         Every Vnum is Taken.");
+    return false;
+}
 
 // The records of the list in list order; with a test, only those it accepts.
 template <class R>
@@ -39,7 +50,9 @@ list_screen<R> sorted_record_screen(R*& head, char* R::*name, const area_class& 
         return records_of(head);
     };
     screen.line = [name](const R& record) { return record_line(record.vnum, record.*name); };
-    screen.create = [&area] { return new R(for_area{area.area_number}); };
+    screen.create = [&head, &area]() -> R* {
+        return vnum_is_free(head, area) ? new R(for_area{area.area_number}) : nullptr;
+    };
     screen.edit = edit;
     screen.remove = [](R& record) { delete &record; };
     return screen;
@@ -52,7 +65,8 @@ list_screen<mob_class> mob_list_descriptor(const area_class& area) {
         mob_list, &mob_class::short_description, area,
         {21, 6, 59, 20, mob_colours, "Press 'C' to Create a Mobile", 26}, edit_mobile);
     screen.copy = [&area](mob_class& mob) {
-        (new mob_class(for_area{area.area_number}))->copy_from(mob);
+        if (vnum_is_free(mob_list, area))
+            (new mob_class(for_area{area.area_number}))->copy_from(mob);
     };
     return screen;
 }
@@ -68,7 +82,8 @@ list_screen<room_class> room_list_descriptor(const area_class& area) {
         room_list, &room_class::title, area,
         {21, 6, 59, 20, room_colours, "Press 'C' to Create a Room", 27}, edit_room);
     screen.copy = [&area](room_class& room) {
-        copy_room_from(new room_class(for_area{area.area_number}), &room);
+        if (vnum_is_free(room_list, area))
+            copy_room_from(new room_class(for_area{area.area_number}), &room);
     };
     return screen;
 }

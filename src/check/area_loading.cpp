@@ -24,7 +24,7 @@ struct parse_failure {
 
 // The reader cannot go on after a parse error; throwing takes the checker back to the
 // next file, and the records read so far are cleared with the lists.
-void throw_parse_failure(const char* message, int) { throw parse_failure{message}; }
+void throw_parse_failure(const char* message, int64_t) { throw parse_failure{message}; }
 
 // The lines dropped by the block readers of the file being read.
 std::vector<dropped_line>* dropped_lines = nullptr;

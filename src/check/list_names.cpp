@@ -21,7 +21,9 @@ struct list_failure {
     int line;
 };
 
-void throw_list_failure(const char* message, int) { throw list_failure{message, current_line()}; }
+void throw_list_failure(const char* message, int64_t) {
+    throw list_failure{message, current_line()};
+}
 
 std::string lower_case(std::string word) {
     for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

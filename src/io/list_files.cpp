@@ -15,8 +15,8 @@ constexpr size_t longest_name = 79;
 void report_line_feeds_in_name(const std::string& name) {
     size_t feeds = static_cast<size_t>(std::count(name.begin(), name.end(), '\n'));
     for (size_t i = 0; i < feeds; ++i) {
-        stdout_printf(" Newline detected(line %u): Missing '~'?\n",
-                      static_cast<unsigned>(line_number));
+        stdout_printf(" Newline detected(line %lld): Missing '~'?\n",
+                      static_cast<long long>(line_number));
         console_pause(2);
     }
 }

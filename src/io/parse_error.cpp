@@ -7,8 +7,8 @@
 #include "platform/console.h"
 #include "ui/prompts.h"
 
-void exit_with_parse_message(const char* message, int line) {
-    std::printf("%s\nLine #%i\n\n", message, line);
+void exit_with_parse_message(const char* message, int64_t line) {
+    std::printf("%s\nLine #%lld\n\n", message, static_cast<long long>(line));
     std::fflush(stdout);
     std::exit(1);
 }
@@ -33,7 +33,7 @@ void parse_error(const char* message) {
         clear_screen();
         console_clear();
     }
-    stdout_printf("%s\nLine #%i\n\n", message, line_number);
+    stdout_printf("%s\nLine #%lld\n\n", message, static_cast<long long>(line_number));
     current_handler(message, line_number);
     std::abort();  // a handler must not return: the caller cannot go on reading
 }

@@ -61,7 +61,7 @@ void read_string(std::string* dest, text_file* f) {
 void read_string_into(char*& field, text_file* f) {
     std::string text;
     read_string(&text, f);
-    replace_string(field, text.c_str());
+    replace_string(field, text);
 }
 
 void read_word(std::string* dest, text_file* f) {

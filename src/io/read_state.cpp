@@ -1,4 +1,4 @@
 #include "io/read_state.h"
 
-int16_t line_number = 0;
+int64_t line_number = 0;
 int16_t list_check_phase = -1;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 // Asks a record constructor for a new record of the area with this number, as opposed to
 // a record read from a file with a given vnum.
@@ -21,13 +22,28 @@ void unlink_record(record*& head, record* item) {
     }
 }
 
+// The end of a list, for a reader that appends many records in a row: each append is one
+// step instead of a walk of the whole list. Valid while nothing else changes the list.
+template <class record>
+class list_end {
+public:
+    explicit list_end(record*& head) : link_(&head) {
+        while (*link_) link_ = &(*link_)->next;
+    }
+    record* append(record* item) {
+        *link_ = item;
+        link_ = &item->next;
+        return item;
+    }
+
+private:
+    record** link_;
+};
+
 // Links the record at the end of the list, which keeps file and creation order.
 template <class record>
 record* append_record(record*& head, record* item) {
-    record** link = &head;
-    while (*link) link = &(*link)->next;
-    *link = item;
-    return item;
+    return list_end<record>(head).append(item);
 }
 
 // The first record with the vnum in list order, or null.
@@ -39,14 +55,21 @@ record* find_by_vnum(record* head, int16_t vnum) {
 }
 
 // The vnum a record created in an editor gets: the first one, counting upward from
-// area_number x 100, that no record of the list has. There is no upper bound; the
-// count wraps in 16 bits like every vnum. Vnum 0 is never given: "#0" ends its block
-// in the area file, and an exit to room 0 leads nowhere.
+// area_number x 100, that no record of the list has; the count wraps in 16 bits like every
+// vnum. 0 when all 65,535 are taken: vnum 0 is never given, since "#0" ends its block in the
+// area file and an exit to room 0 leads nowhere. One pass over the list, whatever its length.
 template <class record>
 int16_t first_free_vnum(record* head, int16_t area_number) {
-    int16_t vnum = static_cast<int16_t>(area_number * 100);
-    while (vnum == 0 || find_by_vnum(head, vnum)) vnum = static_cast<int16_t>(vnum + 1);
-    return vnum;
+    constexpr uint32_t vnum_count = 65536;
+    std::vector<bool> taken(vnum_count);
+    for (record* item = head; item; item = item->next)
+        taken[static_cast<uint16_t>(item->vnum)] = true;
+    const uint16_t start = static_cast<uint16_t>(area_number * 100);
+    for (uint32_t step = 0; step < vnum_count; ++step) {
+        const uint16_t vnum = static_cast<uint16_t>(start + step);
+        if (vnum != 0 && !taken[vnum]) return static_cast<int16_t>(vnum);
+    }
+    return 0;
 }
 
 // Destroys every record from the head on and leaves the list empty. A destructor may

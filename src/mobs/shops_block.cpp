@@ -2,6 +2,7 @@
 #include "io/dropped_entries.h"
 #include "io/read_primitives.h"
 #include "io/vnum_index.h"
+#include "io/write_primitives.h"
 #include "mobs/mob_class.h"
 #include "mobs/shop_class.h"
 #include "ui/owned_string.h"
@@ -34,5 +35,6 @@ void read_shops_block(text_file* f) {
 void mob_class::write_shop(FILE* out) const {
     std::fprintf(out, "%i  %i %i %i %i %i  100 100  %i %i  %i * %s\n", vnum, shop->buy_types[0],
                  shop->buy_types[1], shop->buy_types[2], shop->buy_types[3], shop->buy_types[4],
-                 shop->open_hour, shop->close_hour, shop->race, text_or_empty(short_description));
+                 shop->open_hour, shop->close_hour, shop->race,
+                 comment_text(short_description).c_str());
 }

@@ -4,6 +4,7 @@
 #include "io/dropped_entries.h"
 #include "io/read_primitives.h"
 #include "io/vnum_index.h"
+#include "io/write_primitives.h"
 #include "mobs/mob_class.h"
 #include "ui/owned_string.h"
 
@@ -28,6 +29,7 @@ void read_specials_block(text_file* f) {
 }
 
 void mob_class::write_special(FILE* out) const {
-    std::fprintf(out, "M %i %s  * %s\n", vnum, text_or_empty(special_function),
-                 text_or_empty(short_description));
+    std::fprintf(out, "M %i ", vnum);
+    write_text(out, special_function);
+    std::fprintf(out, "  * %s\n", comment_text(short_description).c_str());
 }

@@ -2,6 +2,7 @@
 
 #include "io/read_primitives.h"
 #include "io/record_list.h"
+#include "io/write_primitives.h"
 #include "ui/owned_string.h"
 
 extra_description::~extra_description() {
@@ -13,15 +14,16 @@ extra_description* append_extra_description(extra_description*& list) {
     return append_record(list, new extra_description);
 }
 
-void read_extra_description(extra_description*& list, text_file* f) {
-    extra_description* entry = append_extra_description(list);
+void read_extra_description(list_end<extra_description>& list, text_file* f) {
+    extra_description* entry = list.append(new extra_description);
     read_string_into(entry->keywords, f);
     read_string_into(entry->description, f);
 }
 
 void write_extra_description(const extra_description& entry, FILE* out) {
-    std::fprintf(out, "E\n%s~\n%s\n~\n", text_or_empty(entry.keywords),
-                 text_or_empty(entry.description));
+    std::fputs("E\n", out);
+    write_line_string(out, entry.keywords);
+    write_text_string(out, entry.description);
 }
 
 void free_extra_descriptions(extra_description*& list) { destroy_list(list); }

@@ -1,4 +1,5 @@
 // Reading the #OBJECTS block.
+#include "io/record_list.h"
 #include "io/read_primitives.h"
 #include "io/vnum_entries.h"
 #include "objects/obj_class.h"
@@ -17,6 +18,8 @@ void obj_class::read_object(text_file* f) {
     cost = read_flags(f);
     read_integer(f);  // rent, written back as 0
 
+    list_end<apply> applies_end(applies);
+    list_end<extra_description> extra_descriptions_end(extra_descriptions);
     for (;;) {
         int c = read_char(f);
         switch (c) {
@@ -26,11 +29,11 @@ void obj_class::read_object(text_file* f) {
             case 'A': {
                 int16_t location = read_integer(f);
                 int16_t modifier = read_integer(f);
-                append_apply(applies, location, modifier);
+                applies_end.append(new apply{nullptr, location, modifier});
                 break;
             }
             case 'E':
-                read_extra_description(extra_descriptions, f);
+                read_extra_description(extra_descriptions_end, f);
                 break;
             case 'F':
                 flammable = 1;

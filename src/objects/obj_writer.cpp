@@ -1,13 +1,17 @@
 // Writing an object's entry of the #OBJECTS block.
+#include "io/write_primitives.h"
 #include "objects/obj_class.h"
 #include "ui/owned_string.h"
 
 void obj_class::write_object(FILE* out) const {
-    std::fprintf(
-        out, "#%i\n%s~\n%s~\n%s~\n~\n%i %lu %lu\n%i %i %i %i\n%i %lu 0\n", vnum,
-        text_or_empty(names), text_or_empty(short_description), text_or_empty(long_description),
-        item_type, static_cast<unsigned long>(object_flags), static_cast<unsigned long>(wear_flags),
-        values[0], values[1], values[2], values[3], weight, static_cast<unsigned long>(cost));
+    std::fprintf(out, "#%i\n", vnum);
+    write_line_string(out, names);
+    write_line_string(out, short_description);
+    write_line_string(out, long_description);
+    std::fprintf(out, "~\n%i %lu %lu\n%i %i %i %i\n%i %lu 0\n", item_type,
+                 static_cast<unsigned long>(object_flags), static_cast<unsigned long>(wear_flags),
+                 values[0], values[1], values[2], values[3], weight,
+                 static_cast<unsigned long>(cost));
     if (flammable == 1) std::fputs("F\n", out);
     // Each mark is written only for the item types it belongs to; for other types it
     // stays in memory and comes back into force when the type changes back.

@@ -342,17 +342,20 @@ int terminal_console::read_key() {
             active->keys.expire();
             continue;
         }
-        // Keys before the new size: they were typed while the old size held.
         if (waits[0].revents & (POLLIN | POLLHUP | POLLERR)) {
             unsigned char bytes[64];
             ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
             if (count < 0 && (errno == EINTR || errno == EAGAIN)) continue;
             if (count <= 0) break;
+            // A new size that came before the keys were read is taken first, so that keys
+            // typed right after the terminal grew are judged against the size they met.
+            if (take_resize_request()) redraw_for_new_size();
             // Keys pressed while the screen cannot be seen would act blind.
             if (!terminal_too_small())
                 for (ssize_t i = 0; i < count; ++i) active->keys.feed(bytes[i]);
+        } else if ((waits[1].revents & POLLIN) && take_resize_request()) {
+            redraw_for_new_size();
         }
-        if ((waits[1].revents & POLLIN) && take_resize_request()) redraw_for_new_size();
     }
     // The terminal is gone: there is no one left to ask, so end the run, as for the hang-up
     // that usually comes with it when the program takes care of that.

@@ -1,5 +1,7 @@
 // A reset's line of the #RESETS block, with the comment that names what it refers to.
 #include "io/vnum_index.h"
+#include "io/vnum_index.h"
+#include "io/write_primitives.h"
 #include "mobs/mob_class.h"
 #include "objects/obj_class.h"
 #include "resets/reset_class.h"
@@ -14,22 +16,22 @@ const char* const missing_record = "??????";
 // A record's text for the comment: "??????" when there is no such record, an empty
 // text when it has none.
 template <class record>
-const char* comment_text(const record* found, char* record::*field) {
-    return found ? text_or_empty(found->*field) : missing_record;
+std::string record_comment(const record* found, char* record::*field) {
+    return found ? comment_text(found->*field) : missing_record;
 }
 
 // The names a comment shows: those of the first record of the vnum in list order, from
 // the three lists indexed once for a whole block of resets.
 class comment_names {
 public:
-    const char* mobile(int16_t vnum) const {
-        return comment_text(mobiles_.find(vnum), &mob_class::short_description);
+    std::string mobile(int16_t vnum) const {
+        return record_comment(mobiles_.find(vnum), &mob_class::short_description);
     }
-    const char* object(int16_t vnum) const {
-        return comment_text(objects_.find(vnum), &obj_class::short_description);
+    std::string object(int16_t vnum) const {
+        return record_comment(objects_.find(vnum), &obj_class::short_description);
     }
-    const char* room(int16_t vnum) const {
-        return comment_text(rooms_.find(vnum), &room_class::title);
+    std::string room(int16_t vnum) const {
+        return record_comment(rooms_.find(vnum), &room_class::title);
     }
 
 private:
@@ -44,28 +46,28 @@ void write_line(const reset_class& reset, FILE* f, const comment_names& names) {
     std::fprintf(f, "%c 0 %i %i ", reset.type, argument1, reset.argument2);
     switch (reset.type) {
         case 'M':
-            std::fprintf(f, "%i  * %s -> %s\n", argument3, names.mobile(argument1),
-                         names.room(argument3));
+            std::fprintf(f, "%i  * %s -> %s\n", argument3, names.mobile(argument1).c_str(),
+                         names.room(argument3).c_str());
             break;
         case 'O':
-            std::fprintf(f, "%i  * %s -> %s\n", argument3, names.object(argument1),
-                         names.room(argument3));
+            std::fprintf(f, "%i  * %s -> %s\n", argument3, names.object(argument1).c_str(),
+                         names.room(argument3).c_str());
             break;
         case 'P':
-            std::fprintf(f, "%i  * %s -> %s\n", argument3, names.object(argument1),
-                         names.object(argument3));
+            std::fprintf(f, "%i  * %s -> %s\n", argument3, names.object(argument1).c_str(),
+                         names.object(argument3).c_str());
             break;
         case 'E':
-            std::fprintf(f, "%i  * %s\n", argument3, names.object(argument1));
+            std::fprintf(f, "%i  * %s\n", argument3, names.object(argument1).c_str());
             break;
         case 'G':
-            std::fprintf(f, " * %s\n", names.object(argument1));
+            std::fprintf(f, " * %s\n", names.object(argument1).c_str());
             break;
         case 'D':
-            std::fprintf(f, "%i  * %s\n", argument3, names.room(argument1));
+            std::fprintf(f, "%i  * %s\n", argument3, names.room(argument1).c_str());
             break;
         case 'R':
-            std::fprintf(f, " * %s\n", names.room(argument1));
+            std::fprintf(f, " * %s\n", names.room(argument1).c_str());
             break;
     }
 }

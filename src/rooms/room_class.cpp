@@ -3,6 +3,7 @@
 #include "io/read_primitives.h"
 #include "io/record_list.h"
 #include "io/vnum_entries.h"
+#include "io/write_primitives.h"
 #include "ui/owned_string.h"
 
 room_class* room_list = nullptr;
@@ -55,8 +56,9 @@ void copy_room_from(room_class* target, const room_class* source) {
     if (source->rspec) replace_string(target->rspec, source->rspec);
     target->flags = source->flags;
     target->sector_type = source->sector_type;
+    list_end<extra_description> copies_end(target->extra_descriptions);
     for (const extra_description* from = source->extra_descriptions; from; from = from->next) {
-        extra_description* to = append_extra_description(target->extra_descriptions);
+        extra_description* to = copies_end.append(new extra_description);
         to->keywords = copy_string(from->keywords);
         to->description = copy_string(from->description);
     }
@@ -65,16 +67,21 @@ void copy_room_from(room_class* target, const room_class* source) {
 void clear_room_list() { destroy_list(room_list); }
 
 void room_class::write_room(FILE* f) const {
-    std::fprintf(f, "#%i\n%s~\n%s\n~\n%i %lu %i\n", vnum, text_or_empty(title),
-                 text_or_empty(description), vnum / 100, static_cast<unsigned long>(flags),
-                 sector_type);
+    std::fprintf(f, "#%i\n", vnum);
+    write_line_string(f, title);
+    write_text_string(f, description);
+    std::fprintf(f, "%i %lu %i\n", vnum / 100, static_cast<unsigned long>(flags), sector_type);
     for (int direction = 0; direction < direction_count; ++direction) {
         const room_exit& exit = exits[direction];
         if (!exit.is_present()) continue;
-        std::fprintf(f, "D%i\n%s\n~\n%s~\n%i %i %i\n", direction,
-                     text_or_empty(exit.direction_description), text_or_empty(exit.door_keywords),
-                     exit.door_type, exit.key, exit.to_room);
-        if (exit.door_name) std::fprintf(f, "O\n%s~\n", exit.door_name);
+        std::fprintf(f, "D%i\n", direction);
+        write_text_string(f, exit.direction_description);
+        write_line_string(f, exit.door_keywords);
+        std::fprintf(f, "%i %i %i\n", exit.door_type, exit.key, exit.to_room);
+        if (exit.door_name) {
+            std::fputs("O\n", f);
+            write_line_string(f, exit.door_name);
+        }
     }
     for (const extra_description* entry = extra_descriptions; entry; entry = entry->next)
         write_extra_description(*entry, f);
@@ -94,6 +101,7 @@ void read_exit(room_exit& exit, text_file* f) {
 // The letter section of a room: exits, door names and extra descriptions up to "S".
 void read_room_letters(room_class* room, text_file* f) {
     room_exit* last_door = nullptr;
+    list_end<extra_description> extra_descriptions_end(room->extra_descriptions);
     for (int letter = read_char(f); letter != 'S'; letter = read_char(f)) {
         if (letter == 'D') {
             int16_t direction = read_integer(f);
@@ -102,7 +110,7 @@ void read_room_letters(room_class* room, text_file* f) {
             last_door = &room->exits[direction];
             read_exit(*last_door, f);
         } else if (letter == 'E') {
-            read_extra_description(room->extra_descriptions, f);
+            read_extra_description(extra_descriptions_end, f);
         } else if (letter == 'O') {
             // A door name before any exit of its room names nothing.
             if (last_door)

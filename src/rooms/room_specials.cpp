@@ -5,16 +5,20 @@
 #include "io/dropped_entries.h"
 #include "io/read_primitives.h"
 #include "io/vnum_index.h"
+#include "io/write_primitives.h"
 #include "ui/owned_string.h"
 
 void room_class::write_rspec(FILE* f) const {
-    std::fprintf(f, "D %i %s  * %s\n", vnum, text_or_empty(rspec), text_or_empty(title));
+    std::fprintf(f, "D %i ", vnum);
+    write_text(f, rspec);
+    std::fprintf(f, "  * %s\n", comment_text(title).c_str());
 }
 
 void room_class::write_trigger(FILE* f) const {
     if (!trigger || !trigger->name) return;
-    std::fprintf(f, "%c %i %i %s  * %s\n", trigger->letter, vnum, trigger->direction, trigger->name,
-                 text_or_empty(title));
+    std::fprintf(f, "%c %i %i ", trigger->letter, vnum, trigger->direction);
+    write_text(f, trigger->name);
+    std::fprintf(f, "  * %s\n", comment_text(title).c_str());
 }
 
 namespace {
@@ -54,7 +58,9 @@ void read_triggers_block(text_file* f) {
         read_word(&name, f);
         room_class* room = rooms.find(vnum);
         if (!room) report_dropped_entry(dropped_block::triggers, vnum, current_line());
-        if (room && !room->trigger)
-            room->trigger = new room_trigger(name.c_str(), direction, letter);
+        if (room && !room->trigger) {
+            room->trigger = new room_trigger(nullptr, direction, letter);
+            replace_string(room->trigger->name, name);  // every byte of the word
+        }
     });
 }

@@ -3,6 +3,7 @@
 #include "check/check_command.h"
 #include "platform/terminal_console.h"
 #include "shell/command_line.h"
+#include "shell/memory_guard.h"
 #include "shell/program.h"
 #include "shell/recovery.h"
 #include "shell/terminal_parse_error.h"
@@ -16,5 +17,5 @@ int main(int argc, char** argv) {
     terminal_console terminal;
     install_terminal_parse_error_handler();
     terminal_set_stop_handler(&recover_before_stopping);
-    return run_program();
+    return run_with_memory_guard(run_program);
 }

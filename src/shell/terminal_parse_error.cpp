@@ -5,7 +5,7 @@
 
 namespace {
 
-[[noreturn]] void restore_terminal_and_exit(const char* message, int line) {
+[[noreturn]] void restore_terminal_and_exit(const char* message, int64_t line) {
     terminal_restore();
     exit_with_parse_message(message, line);
 }

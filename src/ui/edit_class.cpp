@@ -51,7 +51,7 @@ edit_class::edit_class(const char* given, int max_lines, const char* heading)
       row(first_text_row),
       saved_screen(new screen_cell[(bottom_row - first_title_row + 1) * screen_width]),
       text(text_or_empty(given)),
-      given_text(text) {
+      given_text(owned_bytes(given)) {
     draw_frame();
     row = row_of(cursor);
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "area/area_class.h"
+#include "io/record_list.h"
 #include "platform/console.h"
 #include "resets/reset_class.h"
 #include "rooms/room_class.h"
@@ -103,6 +104,10 @@ void walk_rcreate(area_class& area, room_class* current) {
     int direction = direction_from_word(text_buffer);
     if (direction < 0) {
         stdout_write("Rcreate argument must be a direction.\n");
+        return;
+    }
+    if (first_free_vnum(room_list, area.area_number) == 0) {
+        stdout_write("Every room vnum is taken.\n");
         return;
     }
     room_class* room = new room_class(for_area{area.area_number});

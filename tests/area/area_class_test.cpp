@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "area/help_class.h"
@@ -155,6 +156,53 @@ TEST(record_lists, the_first_free_vnum_of_area_zero_is_one) {
     EXPECT_EQ(first_free_vnum<numbered>(nullptr, 0), 1);
     numbered one{nullptr, 1};
     EXPECT_EQ(first_free_vnum(&one, 0), 2);
+}
+
+// A list holding every vnum of the given ranges (first and last included), linked at the
+// head as the record lists are.
+class vnum_list {
+public:
+    explicit vnum_list(std::vector<std::pair<int, int>> ranges) {
+        for (const auto& range : ranges)
+            for (int v = range.first; v <= range.second; ++v)
+                head = new numbered{head, static_cast<int16_t>(v)};
+    }
+    ~vnum_list() { destroy_list(head); }
+    vnum_list(const vnum_list&) = delete;
+    vnum_list& operator=(const vnum_list&) = delete;
+
+    numbered* head = nullptr;
+};
+
+// One pass over the list finds it, and a full list ends the search instead of looping.
+TEST(record_lists, the_first_free_vnum_is_found_in_any_list_or_none_is_free) {
+    const struct {
+        const char* what;
+        int16_t area_number;
+        vnum_list taken;
+        int16_t expected;
+    } cases[] = {
+        {"first ones taken, in any order", 5, vnum_list({{777, 777}, {500, 501}}), 502},
+        {"wrapping through 0 to 1", -1, vnum_list({{-100, -1}}), 1},
+        {"the last free one lies below the start", 5, vnum_list({{500, 32767}, {-32768, 498}}),
+         499},
+        {"all 65,535 taken", 5, vnum_list({{-32768, -1}, {1, 32767}}), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(first_free_vnum(c.taken.head, c.area_number), c.expected);
+    }
+}
+
+TEST(record_lists, a_list_end_appends_after_what_the_list_held_in_the_order_given) {
+    vnum_list list({{1, 1}});
+    list_end<numbered> end(list.head);
+    end.append(new numbered{nullptr, 2});
+    end.append(new numbered{nullptr, 3});
+    append_record(list.head, new numbered{nullptr, 4});
+    std::vector<int> order;
+    for (const numbered* item = list.head; item; item = item->next) order.push_back(item->vnum);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4}));
 }
 
 }  // namespace

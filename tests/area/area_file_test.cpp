@@ -39,7 +39,9 @@ protected:
     area_class area;  // declared last, so its lists are cleared first
 };
 
-const char* const fixture_names[] = {"structure", "mobiles", "rooms", "resets"};
+// line_feeds: a room title and a mobile's and an object's short descriptions of two lines,
+// named in the comments of resets, a shop, a special, a room special and a trigger.
+const char* const fixture_names[] = {"structure", "mobiles", "rooms", "resets", "line_feeds"};
 
 TEST_F(area_file, loads_and_saves_each_fixture_as_its_golden_file_and_saves_again_identically) {
     for (const char* name : fixture_names) {

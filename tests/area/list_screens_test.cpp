@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "area/area_class.h"
+#include "area/message_window.h"
 #include "area/record_list_screens.h"
 #include "area/reset_list_screens.h"
 #include "support/editor_fixture.h"
@@ -154,6 +155,47 @@ TEST_F(list_screens, copying_a_mobile_or_a_room_makes_a_new_record_with_its_cont
     room_class* room_copy = find_room(501);
     ASSERT_NE(room_copy, nullptr);
     EXPECT_STREQ(room_copy->title, "The Hall");
+}
+
+// Every vnum but 0 in the list: neither "C" nor a copy can make a record, and says so.
+template <class R>
+void take_every_vnum(R*& head) {
+    std::vector<bool> taken(65536);
+    for (const R* record = head; record; record = record->next)
+        taken[static_cast<uint16_t>(record->vnum)] = true;
+    for (int vnum = -32768; vnum <= 32767; ++vnum)
+        if (vnum != 0 && !taken[static_cast<uint16_t>(vnum)]) new R(static_cast<int16_t>(vnum));
+}
+
+template <class R>
+size_t length_of(const R* head) {
+    size_t length = 0;
+    for (; head; head = head->next) ++length;
+    return length;
+}
+
+TEST_F(list_screens, with_every_vnum_taken_neither_create_nor_copy_makes_a_record) {
+    take_every_vnum(mob_list);
+    take_every_vnum(obj_list);
+    take_every_vnum(room_list);
+    const std::string message = "\n         Every Vnum is Taken.";
+    // "C" on each list, then a copy of its first record where the list has copies.
+    results = {edit_copy, edit_copy};
+    for (const char* keys : {"C", "C", "C", "{Enter}", "{Enter}"}) {
+        queue_keys(con, keys);
+        expect_message(con, message);
+        queue_keys(con, "{Enter}{Esc}");
+    }
+    run_list_screen(scripted(mob_list_descriptor(area)));
+    run_list_screen(scripted(obj_list_descriptor(area)));
+    run_list_screen(scripted(room_list_descriptor(area)));
+    run_list_screen(scripted(mob_list_descriptor(area)));
+    run_list_screen(scripted(room_list_descriptor(area)));
+    EXPECT_TRUE(con.script_done());
+    EXPECT_EQ(length_of(mob_list), 65535u);
+    EXPECT_EQ(length_of(obj_list), 65535u);
+    EXPECT_EQ(length_of(room_list), 65535u);
+    EXPECT_EQ(find_mobile(0), nullptr);
 }
 
 TEST_F(list_screens, deleting_a_mob_reset_removes_exactly_its_e_and_g_resets) {

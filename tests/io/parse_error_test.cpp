@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "io/read_primitives.h"
 #include "io/read_state.h"
 #include "platform/memory_console.h"
 #include "support/parse_error_catcher.h"
@@ -55,7 +56,16 @@ TEST(parse_error_screen, during_the_list_check_the_report_stays_above_the_messag
     }
 }
 
-[[noreturn]] void throw_number(const char*, int line) { throw line; }
+// Lines are counted past what 16 bits hold: the message names the line as it is.
+TEST(parse_error_screen, a_line_past_32767_is_named_as_it_is) {
+    memory_console con;
+    line_number = 0;
+    text_file f(std::string(39016, '\n') + "x");
+    expect_parse_error([&] { read_integer(&f); }, "Integer Expected", 39016);
+    EXPECT_EQ(screen_text(2, 1, 12), "Line #39016 ") << screen_dump();
+}
+
+[[noreturn]] void throw_number(const char*, int64_t line) { throw line; }
 
 TEST(parse_error_handler, the_catcher_puts_back_the_handler_it_replaced) {
     memory_console con;
@@ -64,7 +74,7 @@ TEST(parse_error_handler, the_catcher_puts_back_the_handler_it_replaced) {
         parse_error_catcher catcher;
         EXPECT_THROW(parse_error("x"), parse_failure);
     }
-    EXPECT_THROW(parse_error("x"), int);
+    EXPECT_THROW(parse_error("x"), int64_t);
     EXPECT_EQ(set_parse_error_handler(before), &throw_number);
 }
 

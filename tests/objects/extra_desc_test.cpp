@@ -15,7 +15,8 @@ protected:
     // Reads one entry as an owner's reader does after the letter "E".
     void read_entry(const std::string& bytes) {
         text_file f(bytes);
-        read_extra_description(list, &f);
+        list_end<extra_description> end(list);
+        read_extra_description(end, &f);
     }
     std::string written(const extra_description& entry) {
         return written_text([&](FILE* out) { write_extra_description(entry, out); });

@@ -47,6 +47,7 @@ struct child_plan {
     int signal_number = 0;
     std::string typed;  // read_keys: the bytes typed once the child is ready
     int key_count = 0;
+    int resized_columns = 0, resized_rows = 0;  // read_keys: the size given just before typing
 };
 
 size_t count_of(const std::string& text, const std::string& part) {
@@ -156,6 +157,12 @@ child_run run_on_pty(const child_plan& plan) {
                 report_open = false;
             } else if (bytes[0] == 'R' && run.keys_read.empty()) {
                 run.keys_read.append(bytes + 1, count - 1);
+                if (plan.resized_columns > 0) {
+                    winsize size{};
+                    size.ws_col = (unsigned short)plan.resized_columns;
+                    size.ws_row = (unsigned short)plan.resized_rows;
+                    ioctl(master, TIOCSWINSZ, &size);
+                }
                 if (plan.how == ending::stopped_while_reading)
                     kill(child, plan.signal_number);
                 else if (write(master, plan.typed.data(), plan.typed.size()) !=
@@ -301,6 +308,23 @@ TEST(terminal_keys, typed_bytes_arrive_as_console_keys) {
         EXPECT_EQ(WEXITSTATUS(run.status), 0);
         EXPECT_EQ(run.keys_read, c.keys);
     }
+}
+
+// The terminal grows from too small to big enough and keys follow at once: they are kept,
+// not judged against the old size and dropped.
+TEST(terminal_keys, keys_typed_right_after_the_terminal_grows_are_kept) {
+    child_plan plan;
+    plan.columns = 60;
+    plan.rows = 20;
+    plan.resized_columns = 100;
+    plan.resized_rows = 30;
+    plan.how = ending::read_keys;
+    plan.typed = "ab\r";
+    plan.key_count = 3;
+    child_run run = run_on_pty(plan);
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+    EXPECT_EQ(WEXITSTATUS(run.status), 0);
+    EXPECT_EQ(run.keys_read, "97 98 13 ");
 }
 
 }  // namespace

@@ -3,13 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "io/parse_error.h"
 
 struct parse_failure {
     std::string message;
-    int line;
+    int64_t line;
 };
 
 // While one lives, parse_error throws parse_failure; the previous handler comes back
@@ -22,14 +23,16 @@ public:
     parse_error_catcher& operator=(const parse_error_catcher&) = delete;
 
 private:
-    static void throw_failure(const char* message, int line) { throw parse_failure{message, line}; }
+    static void throw_failure(const char* message, int64_t line) {
+        throw parse_failure{message, line};
+    }
 
     parse_error_handler previous_;
 };
 
 // Runs a reading that must end in a fatal parse error, and checks its message and line.
 template <class reading>
-void expect_parse_error(reading read, const std::string& message, int line) {
+void expect_parse_error(reading read, const std::string& message, int64_t line) {
     parse_error_catcher catcher;
     try {
         read();

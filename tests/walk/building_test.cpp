@@ -73,6 +73,19 @@ TEST_F(building_test, rcreate_refusals) {
     EXPECT_EQ(find_room(3004), nullptr);
 }
 
+TEST_F(building_test, rcreate_with_every_vnum_taken_says_so_and_changes_nothing) {
+    std::vector<bool> present(65536);
+    for (const room_class* room = room_list; room; room = room->next)
+        present[static_cast<uint16_t>(room->vnum)] = true;
+    for (int vnum = -32768; vnum <= 32767; ++vnum)
+        if (vnum != 0 && !present[static_cast<uint16_t>(vnum)]) new room_class(int16_t(vnum));
+    const room_class* head = room_list;
+    const int16_t north = find_room(3000)->exits[0].to_room;
+    EXPECT_EQ(answer("rcreate north"), "Every room vnum is taken.\n");
+    EXPECT_EQ(room_list, head);
+    EXPECT_EQ(find_room(3000)->exits[0].to_room, north);
+}
+
 TEST_F(building_test, rcreate_up_twice_redirects_the_exit_and_keeps_the_first_new_room) {
     std::vector<std::string> answers = walk({"rcreate up", "r u", "look", "up", "down"});
     EXPECT_EQ(answers[1], "Ok.\n");

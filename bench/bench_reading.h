@@ -1,0 +1,31 @@
+// What the benchmarks share: a clock, and reading a generated area text.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "area/area_class.h"
+#include "area/area_reader.h"
+#include "io/parse_error.h"
+#include "platform/text_file.h"
+
+inline double seconds_since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Reads the text into the area as loading does (without the sort) and returns the seconds
+// it took. A generated area must read: a parse error ends the benchmark with status 2.
+inline double seconds_to_read(area_class& area, std::string bytes) {
+    set_parse_error_handler([](const char* message, int64_t line) {
+        std::fprintf(stderr, "generated area rejected: %s at line %lld\n", message,
+                     static_cast<long long>(line));
+        std::exit(2);
+    });
+    auto start = std::chrono::steady_clock::now();
+    text_file file(std::move(bytes));
+    read_area_file(area, &file);
+    return seconds_since(start);
+}
