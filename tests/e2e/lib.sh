@@ -18,7 +18,16 @@ e2e_tmux() {
 
 e2e_cleanup() {
     e2e_tmux kill-server 2>/dev/null
-    [ -n "${E2E_DIR:-}" ] && rm -rf "$E2E_DIR"
+    [ -n "${E2E_DIR:-}" ] || return
+    # A program that loses its terminal writes its recovery file on the way out: let it
+    # finish (a few seconds at most) before its folder goes.
+    local pid waited=0
+    pid=$(cat "$E2E_DIR/pid" 2>/dev/null)
+    while [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null && [ "$waited" -lt 50 ]; do
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    rm -rf "$E2E_DIR"
 }
 
 # Prints the message and the pane, then ends the scenario as failed.
