@@ -20,16 +20,38 @@ int16_t pick_any_mobile(int16_t current, bool offer_none) {
     return pick_mobile(current, offer_none);
 }
 
-// What the three forms share: the delete mark, two references, the count, and the keys
+// A reference a reset form shows and picks: its label and the column its value starts.
+struct reset_reference {
+    const char* label;
+    int value_column;
+    record_picker pick;
+    record_printer print;
+};
+
+// The three forms differ in the two references they show: argument1 on row 2 and
+// argument3 on row 4.
+struct reset_form_shape {
+    reset_reference first;
+    reset_reference second;
+};
+
+const reset_form_shape mob_reset_form{{"~1~. Mobile:", 12, pick_any_mobile, print_mobile_ref},
+                                      {"~2~. To Room:", 13, pick_room, print_room_ref}};
+const reset_form_shape obj_reset_form{{"~1~. Object:", 12, pick_object, print_object_ref},
+                                      {"~2~. To Room:", 13, pick_room, print_room_ref}};
+const reset_form_shape put_reset_form{{"~1~. Object:", 12, pick_object, print_object_ref},
+                                      {"~2~. To Object:", 15, pick_object, print_object_ref}};
+
+// The form of the shape: the delete mark, the two references, the count, and the keys
 // that leave.
-form reset_form(reset_class& reset, const char* first_label, form_field first,
-                const char* second_label, form_field second) {
+form reset_form(reset_class& reset, const reset_form_shape& shape) {
+    const reset_reference& a = shape.first;
+    const reset_reference& b = shape.second;
     form f;
-    f.labels = {{"'~*' to Delete", 63, 1},
-                {first_label, 1, 2},
-                {second_label, 1, 4},
-                {"~3~. Count:", 1, 6}};
-    f.fields = {first, second, number_field("3", {11, 6, 80}, reset.argument2, 3)};
+    f.labels = {{"'~*' to Delete", 63, 1}, {a.label, 1, 2}, {b.label, 1, 4}, {"~3~. Count:", 1, 6}};
+    f.fields = {record_field("1", {a.value_column, 2, 80}, reset.argument1, a.pick, a.print, false),
+                record_field("2", {b.value_column, 4, 80}, reset.argument3, b.pick, b.print, false),
+                number_field("3", {11, 6, 80}, reset.argument2, 3)};
     f.leave_keys = {{"*", edit_delete}, {"\x1b", edit_leave}};
     return f;
 }
@@ -56,11 +78,7 @@ void show_group(reset_class& mob_reset) {
 }  // namespace
 
 int edit_mob_reset(reset_class& reset) {
-    form f = reset_form(
-        reset, "~1~. Mobile:",
-        record_field("1", {12, 2, 80}, reset.argument1, pick_any_mobile, print_mobile_ref, false),
-        "~2~. To Room:",
-        record_field("2", {13, 4, 80}, reset.argument3, pick_room, print_room_ref, false));
+    form f = reset_form(reset, mob_reset_form);
     f.labels.push_back({"~4~. Equipment", 1, 8});
     f.labels.push_back({"~5~. Inventory", 41, 8});
     f.fields.push_back({{}, [&reset] { show_group(reset); }, nullptr});
@@ -69,20 +87,6 @@ int edit_mob_reset(reset_class& reset) {
     return run_form(f);
 }
 
-int edit_obj_reset(reset_class& reset) {
-    form f = reset_form(
-        reset, "~1~. Object:",
-        record_field("1", {12, 2, 80}, reset.argument1, pick_object, print_object_ref, false),
-        "~2~. To Room:",
-        record_field("2", {13, 4, 80}, reset.argument3, pick_room, print_room_ref, false));
-    return run_form(f);
-}
+int edit_obj_reset(reset_class& reset) { return run_form(reset_form(reset, obj_reset_form)); }
 
-int edit_put_reset(reset_class& reset) {
-    form f = reset_form(
-        reset, "~1~. Object:",
-        record_field("1", {12, 2, 80}, reset.argument1, pick_object, print_object_ref, false),
-        "~2~. To Object:",
-        record_field("2", {15, 4, 80}, reset.argument3, pick_object, print_object_ref, false));
-    return run_form(f);
-}
+int edit_put_reset(reset_class& reset) { return run_form(reset_form(reset, put_reset_form)); }
