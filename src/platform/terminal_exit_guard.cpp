@@ -100,7 +100,12 @@ void close_stop_wake() {
 }
 
 void on_fatal_signal(int signal_number) {
-    exit_guard_leave_from_signal();
+    remove_unfinished_files();
+    int expected = armed;
+    if (state.compare_exchange_strong(expected, done)) {
+        write_all(reset_bytes, (size_t)reset_length);
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_modes);
+    }
     // SA_RESETHAND has put the default action back: the signal, raised again, is
     // delivered when this handler returns and ends the process as it would have.
     raise(signal_number);
@@ -136,15 +141,6 @@ void exit_guard_set_reset_sequences(const std::string& reset_sequences) {
     size_t length = std::min(reset_sequences.size(), sizeof reset_bytes);
     std::memcpy(reset_bytes, reset_sequences.data(), length);
     reset_length = (sig_atomic_t)length;
-}
-
-void exit_guard_leave_from_signal() {
-    remove_unfinished_files();
-    int expected = armed;
-    if (state.compare_exchange_strong(expected, done)) {
-        write_all(reset_bytes, (size_t)reset_length);
-        tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_modes);
-    }
 }
 
 int exit_guard_defer_stop_signals() {

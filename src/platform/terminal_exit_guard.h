@@ -19,12 +19,6 @@ void exit_guard_install(const termios& original_modes);
 // the terminal's description has been read.
 void exit_guard_set_reset_sequences(const std::string& reset_sequences);
 
-// What a handler does before the signal's default action, async-signal-safe: removes the
-// unfinished files and, unless that happened already, puts the terminal back. A handler
-// that defers its signal to the program's loop (e.g. to write a recovery file first) can
-// leave through the orderly exit_guard_release instead.
-void exit_guard_leave_from_signal();
-
 // From now on SIGHUP, SIGTERM and SIGINT (unless ignored by whoever started us) are only
 // recorded: the handler notes the first of them and makes the returned descriptor readable,
 // so that a wait for keys wakes up. The program then does what it must before it ends (a
