@@ -14,8 +14,6 @@ public:
     unfinished_file(const unfinished_file&) = delete;
     unfinished_file& operator=(const unfinished_file&) = delete;
 
-    const std::string& path() const { return path_; }
-
 private:
     friend void remove_unfinished_files();
     const std::string path_;
