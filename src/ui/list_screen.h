@@ -65,8 +65,8 @@ void run_list_screen(const list_screen<R>& screen) {
         lines.reserve(shown.size());
         for (const R* record : shown) lines.push_back(screen.line(*record));
         const int last = static_cast<int>(shown.size()) - 1;
-        remembered = std::clamp(remembered, 0, std::max(last, 0));
 
+        // select_from_lines keeps the remembered line within the list.
         const int chosen = select_from_lines(screen.window, lines, remembered);
         if (chosen == pick_escape) return;
         R* record;
