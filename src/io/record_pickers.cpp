@@ -11,7 +11,9 @@ int select_record_line(const std::vector<std::string>& lines, int highlighted, c
 }
 
 std::string record_line(int16_t number, const char* name) {
-    return "#" + std::to_string(number) + ": " + text_or_empty(name);
+    std::string line;
+    append_list_entry(line, number, name);
+    return line;
 }
 
 std::string record_reference(int16_t number, bool known, const char* name) {
