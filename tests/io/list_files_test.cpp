@@ -287,10 +287,6 @@ TEST_F(name_lookup, the_name_is_shown_as_a_field) {
     EXPECT_EQ(screen_attrs(12, 32, 45), std::string(14, 'e'));
 }
 
-}  // namespace
-
-namespace {
-
 // A list file of the working folder wins over the data folder's; the data folder's fills
 // in for a missing one, found regardless of case there too.
 TEST(list_files_from_the_data_folder, fill_in_for_a_missing_file_and_never_win) {

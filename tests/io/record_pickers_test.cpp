@@ -141,10 +141,6 @@ TEST_F(record_pickers, references_show_number_and_name) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(record_pickers, a_name_with_a_line_feed_is_one_line_and_the_line_chosen_is_its_record) {
     append_named(3000, "two\nlines");
     make_records({3001});
