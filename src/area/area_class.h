@@ -12,6 +12,10 @@
 constexpr int16_t level_all = -11;
 // The highest area number a builder gives (created and header areas: 0 to this).
 constexpr int16_t highest_area_number = 310;
+// Whether a builder may give the area this number.
+constexpr bool is_area_number(int16_t number) {
+    return number >= 0 && number <= highest_area_number;
+}
 
 class area_class : public util_class {
 public:

@@ -12,8 +12,6 @@ namespace {
 
 constexpr colour_set creation_colours{5, 7, 13};
 
-bool in_range(int16_t number) { return number >= 0 && number <= highest_area_number; }
-
 // Whether the present area may be replaced: saved first on Y (only a successful save
 // lets it go), dropped on N.
 bool may_replace(area_class& area) {
@@ -35,7 +33,7 @@ form_field checked_area_number_field(key_set keys, field_place place, int16_t& n
     };
     field.edit = [edit = field.edit, &number] {
         edit();
-        if (!in_range(number)) {
+        if (!is_area_number(number)) {
             message_box_whole("\n Area Number must be between 0 and 310");
             number = -1;
         }
@@ -45,7 +43,7 @@ form_field checked_area_number_field(key_set keys, field_place place, int16_t& n
 
 // Leaving the form: an area without a legal number or a file name is not created.
 bool settle_creation(area_class& area) {
-    if (!in_range(area.area_number)) {
+    if (!is_area_number(area.area_number)) {
         area.area_number = -1;
         free_string(area.file_name);
         message_box_whole("\nIllegal Area Number. Area not Created.");

@@ -1,7 +1,5 @@
 #include "area/area_header_form.h"
 
-#include <algorithm>
-
 #include "area/area_class.h"
 #include "io/list_fields.h"
 #include "ui/editor_results.h"
@@ -41,7 +39,7 @@ form_field clamped_area_number_field(key_set keys, field_place place, int16_t& n
     form_field field = number_field(keys, place, number, 3);
     field.edit = [edit = field.edit, &number] {
         edit();
-        if (number < 0 || number > highest_area_number) number = highest_area_number;
+        if (!is_area_number(number)) number = highest_area_number;
     };
     return field;
 }

@@ -20,13 +20,13 @@
 
 namespace {
 
-// True when a new record of the list can get a vnum; when all 65,535 are taken, says so
-// instead (a record of vnum 0 would end its block in the area file).
+// A new record of the list for the area's number; when all 65,535 vnums are taken, says so
+// instead and makes none (a record of vnum 0 would end its block in the area file).
 template <class R>
-bool vnum_is_free(R* head, const area_class& area) {
-    if (first_free_vnum(head, area.area_number) != 0) return true;
+R* new_record(R* head, const area_class& area) {
+    if (first_free_vnum(head, area.area_number) != 0) return new R(for_area{area.area_number});
     message_box("\n         Every Vnum is Taken.");
-    return false;
+    return nullptr;
 }
 
 // The records of the list in list order; with a test, only those it accepts.
@@ -50,9 +50,7 @@ list_screen<R> sorted_record_screen(R*& head, char* R::*name, const area_class& 
         return records_of(head);
     };
     screen.line = [name](const R& record) { return record_line(record.vnum, record.*name); };
-    screen.create = [&head, &area]() -> R* {
-        return vnum_is_free(head, area) ? new R(for_area{area.area_number}) : nullptr;
-    };
+    screen.create = [&head, &area] { return new_record(head, area); };
     screen.edit = edit;
     screen.remove = [](R& record) { delete &record; };
     return screen;
@@ -65,8 +63,7 @@ list_screen<mob_class> mob_list_descriptor(const area_class& area) {
         mob_list, &mob_class::short_description, area,
         {21, 6, 59, 20, mob_colours, "Press 'C' to Create a Mobile", 26}, edit_mobile);
     screen.copy = [&area](mob_class& mob) {
-        if (vnum_is_free(mob_list, area))
-            (new mob_class(for_area{area.area_number}))->copy_from(mob);
+        if (mob_class* copy = new_record(mob_list, area)) copy->copy_from(mob);
     };
     return screen;
 }
@@ -82,8 +79,7 @@ list_screen<room_class> room_list_descriptor(const area_class& area) {
         room_list, &room_class::title, area,
         {21, 6, 59, 20, room_colours, "Press 'C' to Create a Room", 27}, edit_room);
     screen.copy = [&area](room_class& room) {
-        if (vnum_is_free(room_list, area))
-            copy_room_from(new room_class(for_area{area.area_number}), &room);
+        if (room_class* copy = new_record(room_list, area)) copy_room_from(copy, &room);
     };
     return screen;
 }

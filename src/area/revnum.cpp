@@ -11,7 +11,6 @@
 #include "rooms/room_class.h"
 #include "ui/editor_results.h"
 #include "ui/form_fields.h"
-#include "ui/prompts.h"
 
 namespace {
 
@@ -102,13 +101,12 @@ int new_hundred_column(int16_t old_hundred) {
 form_field new_hundred_field(int key, int row, hundred_entry& entry) {
     field_place place{new_hundred_column(entry.old_hundred), row, 59};
     form_field field = number_field(key_set{key}, place, entry.new_hundred, 3);
-    field.edit = [place, &entry] {
+    field.edit = [edit = field.edit, &entry] {
         const int16_t before = entry.new_hundred;
-        int16_t typed = static_cast<int16_t>(
-            input_number(place.column, place.row, static_cast<uint16_t>(before), 3));
+        edit();
+        const int16_t typed = entry.new_hundred;
         if (typed != before && (typed < 0 || typed > highest_new_hundred))
-            typed = highest_new_hundred;
-        entry.new_hundred = typed;
+            entry.new_hundred = highest_new_hundred;
     };
     return field;
 }
