@@ -1,6 +1,5 @@
 #include "mobs/special_function_field.h"
 
-#include <cstring>
 #include <string>
 
 #include "io/list_pickers.h"
@@ -9,11 +8,6 @@
 #include "ui/owned_string.h"
 
 namespace {
-
-const char* const one_spell = "spec_one_spell";
-bool is_one_spell(const char* function) {
-    return function && std::strcmp(function, one_spell) == 0;
-}
 
 void choose_spell(mob_class& mob) {
     const int16_t current = lookup_spell_number(mob.spell_name);
@@ -38,7 +32,7 @@ void choose_spell(mob_class& mob) {
 void choose_special_function(mob_class& mob) {
     // Esc keeps the function, and what follows runs all the same.
     pick_name(mob.special_function, "specfuns.lst", mob_colours);
-    if (is_one_spell(mob.special_function))
+    if (mob.casts_one_spell())
         choose_spell(mob);
     else
         free_string(mob.spell_name);
@@ -46,8 +40,7 @@ void choose_special_function(mob_class& mob) {
 
 std::string special_function_shown(const mob_class& mob) {
     if (!mob.special_function) return "(None)";
-    return is_one_spell(mob.special_function) ? text_or_empty(mob.spell_name)
-                                              : mob.special_function;
+    return mob.casts_one_spell() ? text_or_empty(mob.spell_name) : mob.special_function;
 }
 
 }  // namespace
