@@ -15,18 +15,14 @@ void choose_spell(mob_class& mob) {
     // Esc, or a spell list that cannot be opened, gives back the current number: the
     // spell the mobile has is kept rather than looked up again as a number it may lack.
     if (chosen == current && mob.spell_name) return;
-    if (chosen < 0) {
-        free_string(mob.spell_name);
-        free_string(mob.special_function);
+    // "(None)", or a number the list has no name for, leaves the mobile without a function.
+    const std::string name = chosen < 0 ? std::string() : lookup_spell_name(chosen);
+    if (!name.empty()) {
+        replace_string(mob.spell_name, name.c_str());
         return;
     }
-    const std::string name = lookup_spell_name(chosen);
-    if (name.empty()) {
-        free_string(mob.spell_name);
-        free_string(mob.special_function);
-    } else {
-        replace_string(mob.spell_name, name.c_str());
-    }
+    free_string(mob.spell_name);
+    free_string(mob.special_function);
 }
 
 void choose_special_function(mob_class& mob) {
