@@ -1,7 +1,6 @@
 // Writing a mobile's entry of the #MOBILES block.
 #include "io/write_primitives.h"
 #include "mobs/mob_class.h"
-#include "ui/owned_string.h"
 
 void mob_class::write_mobile(FILE* out) const {
     std::fprintf(out, "#%i\n", vnum);
