@@ -1,5 +1,7 @@
 #include "mobs/mob_class.h"
 
+#include <cstring>
+
 #include "io/record_list.h"
 #include "ui/owned_string.h"
 
@@ -36,6 +38,10 @@ void mob_class::copy_from(const mob_class& source) {
     preferred_language = source.preferred_language;
     animal = source.animal;
     no_wear = source.no_wear;
+}
+
+bool mob_class::casts_one_spell() const {
+    return special_function && std::strcmp(special_function, "spec_one_spell") == 0;
 }
 
 mob_class* find_mobile(int16_t vnum) { return find_by_vnum(mob_list, vnum); }

@@ -37,6 +37,8 @@ public:
     void write_shop(FILE* out) const;
     // The mobile's #SPECIALS line; only for a mobile with a special function.
     void write_special(FILE* out) const;
+    // Whether the special function is "spec_one_spell", the one whose spell the entry holds.
+    bool casts_one_spell() const;
 
     mob_class* next;
     int16_t vnum;

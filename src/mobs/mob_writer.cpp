@@ -1,9 +1,6 @@
 // Writing a mobile's entry of the #MOBILES block.
-#include <cstring>
-
 #include "io/write_primitives.h"
 #include "mobs/mob_class.h"
-#include "ui/owned_string.h"
 
 void mob_class::write_mobile(FILE* out) const {
     std::fprintf(out, "#%i\n", vnum);
@@ -21,7 +18,7 @@ void mob_class::write_mobile(FILE* out) const {
     if (languages_known != default_languages_known || preferred_language != no_preferred_language)
         std::fprintf(out, "L\n%lu %lu\n", static_cast<unsigned long>(languages_known),
                      static_cast<unsigned long>(preferred_language));
-    if (special_function && std::strcmp(special_function, "spec_one_spell") == 0) {
+    if (casts_one_spell()) {
         std::fputs("O\n", out);
         write_line_string(out, spell_name);
     }

@@ -1,12 +1,11 @@
 #include "mobs/shop_editor.h"
 
 #include <iterator>
-#include <string>
 
 #include "io/list_fields.h"
+#include "io/record_pickers.h"
 #include "ui/editor_results.h"
 #include "ui/form_fields.h"
-#include "ui/owned_string.h"
 
 int edit_shop(mob_class& keeper) {
     shop_record& shop = *keeper.shop;
@@ -21,9 +20,8 @@ int edit_shop(mob_class& keeper) {
                            "~8~. Race:\n~*~. Delete this Shop"};
     // The mobile being edited, not the first one that happens to share its vnum.
     mob_class* m = &keeper;
-    f.fields = {shown_text({30, 9, 63}, [m] {
-        return "#" + std::to_string(m->vnum) + ": " + text_or_empty(m->short_description);
-    })};
+    f.fields = {
+        shown_text({30, 9, 63}, [m] { return record_line(m->vnum, m->short_description); })};
     for (int i = 0; i < static_cast<int>(std::size(shop.buy_types)); ++i)
         f.fields.push_back(list_value_field(key_set{'1' + i}, {31, 10 + i, 63}, shop.buy_types[i],
                                             "itypes.lst", shop_colours, true));

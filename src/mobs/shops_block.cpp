@@ -5,7 +5,6 @@
 #include "io/write_primitives.h"
 #include "mobs/mob_class.h"
 #include "mobs/shop_class.h"
-#include "ui/owned_string.h"
 
 void read_shops_block(text_file* f) {
     const vnum_index<mob_class> mobiles(mob_list);  // no mobile comes or goes in the block

@@ -1,6 +1,5 @@
 #include "mobs/special_function_field.h"
 
-#include <cstring>
 #include <string>
 
 #include "io/list_pickers.h"
@@ -10,35 +9,26 @@
 
 namespace {
 
-const char* const one_spell = "spec_one_spell";
-bool is_one_spell(const char* function) {
-    return function && std::strcmp(function, one_spell) == 0;
-}
-
 void choose_spell(mob_class& mob) {
     const int16_t current = lookup_spell_number(mob.spell_name);
     const int16_t chosen = pick_spell(current, true);
     // Esc, or a spell list that cannot be opened, gives back the current number: the
     // spell the mobile has is kept rather than looked up again as a number it may lack.
     if (chosen == current && mob.spell_name) return;
-    if (chosen < 0) {
-        free_string(mob.spell_name);
-        free_string(mob.special_function);
+    // "(None)", or a number the list has no name for, leaves the mobile without a function.
+    const std::string name = chosen < 0 ? std::string() : lookup_spell_name(chosen);
+    if (!name.empty()) {
+        replace_string(mob.spell_name, name.c_str());
         return;
     }
-    const std::string name = lookup_spell_name(chosen);
-    if (name.empty()) {
-        free_string(mob.spell_name);
-        free_string(mob.special_function);
-    } else {
-        replace_string(mob.spell_name, name.c_str());
-    }
+    free_string(mob.spell_name);
+    free_string(mob.special_function);
 }
 
 void choose_special_function(mob_class& mob) {
     // Esc keeps the function, and what follows runs all the same.
     pick_name(mob.special_function, "specfuns.lst", mob_colours);
-    if (is_one_spell(mob.special_function))
+    if (mob.casts_one_spell())
         choose_spell(mob);
     else
         free_string(mob.spell_name);
@@ -46,8 +36,7 @@ void choose_special_function(mob_class& mob) {
 
 std::string special_function_shown(const mob_class& mob) {
     if (!mob.special_function) return "(None)";
-    return is_one_spell(mob.special_function) ? text_or_empty(mob.spell_name)
-                                              : mob.special_function;
+    return mob.casts_one_spell() ? text_or_empty(mob.spell_name) : mob.special_function;
 }
 
 }  // namespace

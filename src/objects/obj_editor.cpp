@@ -32,15 +32,6 @@ void show_applies_and_keywords(const obj_class& obj) {
                     value_colour);
 }
 
-// What the game expects of heavy armour and heavy weapons, set when the form is left
-// with Esc (a deleted object keeps its marks as they were).
-void apply_automatic_marks(obj_class& obj) {
-    if (obj.is_armor() && obj.metallic == 0 && obj.values[0] > armor_limit_without_metal)
-        obj.metallic = 1;
-    if (obj.is_weapon() && obj.two_handed == 0 && obj.weight > weight_limit_one_hand)
-        obj.two_handed = 1;
-}
-
 }  // namespace
 
 int edit_object(obj_class& obj) {
@@ -76,8 +67,9 @@ int edit_object(obj_class& obj) {
         {"9", [&obj] { show_applies_and_keywords(obj); }, [&obj] { edit_applies(obj.applies); }},
         {"0", nullptr, [&obj] { edit_extra_descriptions(obj.extra_descriptions, obj_colours); }},
     };
+    // A deleted object keeps its marks as they were.
     f.leave_keys = {{"*", edit_delete}, {"\x1b", edit_leave, [&obj] {
-                                             apply_automatic_marks(obj);
+                                             set_automatic_marks(obj);
                                              return true;
                                          }}};
     // The form fills only its own rows and columns; what the screen held before (the

@@ -1,7 +1,6 @@
 // Writing an object's entry of the #OBJECTS block.
 #include "io/write_primitives.h"
 #include "objects/obj_class.h"
-#include "ui/owned_string.h"
 
 void obj_class::write_object(FILE* out) const {
     std::fprintf(out, "#%i\n", vnum);

@@ -15,6 +15,9 @@
 
 namespace {
 
+constexpr int armor_limit_without_metal = 5;
+constexpr int weight_limit_one_hand = 9;
+
 // What coins_form stores for a number too large for a value: a typed number never wraps
 // into a smaller one.
 constexpr int16_t most_coins = 32000;
@@ -130,14 +133,6 @@ field_list armor_fields(obj_class& o) {
 
 field_list hours_fields(obj_class& o) { return {signed_value("1", {51, 11, 56}, o.values[2], 3)}; }
 
-void heavy_weapon_takes_both_hands(obj_class& o) {
-    if (o.weight > weight_limit_one_hand) o.two_handed = 1;
-}
-
-void strong_armor_is_metal(obj_class& o) {
-    if (o.values[0] > armor_limit_without_metal) o.metallic = 1;
-}
-
 void warn_of_metal_mark(obj_class& o) {
     if (o.values[0] > armor_limit_without_metal && o.metallic == 0)
         message_box_whole("     AC Value is greater than 5\n     Metallic Flag has been set.");
@@ -158,11 +153,11 @@ const value_form value_forms[] = {
      {26, 9, 55, 16, obj_colours,
       "~1~. Minimum Damage:\n~2~. Maximum Damage:\n~3~. Damage Type:\n~4~. Two-Handed?"},
      damage_fields,
-     heavy_weapon_takes_both_hands},
+     set_automatic_marks},
     {{9, 14},
      {28, 10, 53, 15, obj_colours, "~1~. Armor Rating:\n~2~. Metallic?"},
      armor_fields,
-     strong_armor_is_metal,
+     set_automatic_marks,
      warn_of_metal_mark},
     {{11, 19},
      {27, 10, 54, 15, obj_colours, "~1~. Number of Hours:\n~2~. Poison?"},
@@ -202,6 +197,11 @@ const value_form* form_for(int16_t item_type) {
 }
 
 }  // namespace
+
+void set_automatic_marks(obj_class& obj) {
+    if (obj.is_armor() && obj.values[0] > armor_limit_without_metal) obj.metallic = 1;
+    if (obj.is_weapon() && obj.weight > weight_limit_one_hand) obj.two_handed = 1;
+}
 
 void edit_values(obj_class& obj) {
     const value_form* vf = form_for(obj.item_type);

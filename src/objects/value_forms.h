@@ -4,10 +4,10 @@
 
 #include "objects/obj_class.h"
 
-// Armour rated above this is metal; a weapon heavier than this takes both hands. The
-// value forms set the marks when they open, the object form when it is left with Esc.
-constexpr int armor_limit_without_metal = 5;
-constexpr int weight_limit_one_hand = 9;
+// What the game expects of heavy armour and heavy weapons: armour rated above 5 is metal,
+// a weapon heavier than 9 takes both hands. The value forms set the marks when they open,
+// the object form when it is left with Esc.
+void set_automatic_marks(obj_class& obj);
 
 // Opens the value form of the object's item type, or says that the type needs no values.
 void edit_values(obj_class& obj);
