@@ -3,7 +3,6 @@
 #include <string>
 
 #include "io/list_fields.h"
-#include "mobs/mob_class.h"
 #include "objects/obj_class.h"
 #include "objects/object_pickers.h"
 #include "resets/reset_group.h"
