@@ -1,8 +1,6 @@
 #include "resets/reset_editors.h"
 
-#include "mobs/mob_class.h"
 #include "mobs/mobile_pickers.h"
-#include "objects/obj_class.h"
 #include "objects/object_pickers.h"
 #include "resets/reset_group.h"
 #include "resets/reset_group_editor.h"

@@ -1,12 +1,10 @@
 // A reset's line of the #RESETS block, with the comment that names what it refers to.
 #include "io/vnum_index.h"
-#include "io/vnum_index.h"
 #include "io/write_primitives.h"
 #include "mobs/mob_class.h"
 #include "objects/obj_class.h"
 #include "resets/reset_class.h"
 #include "rooms/room_class.h"
-#include "ui/owned_string.h"
 
 namespace {
 

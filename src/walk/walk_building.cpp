@@ -106,11 +106,12 @@ void walk_rcreate(area_class& area, room_class* current) {
         stdout_write("Rcreate argument must be a direction.\n");
         return;
     }
-    if (first_free_vnum(room_list, area.area_number) == 0) {
+    const int16_t vnum = first_free_vnum(room_list, area.area_number);
+    if (vnum == 0) {
         stdout_write("Every room vnum is taken.\n");
         return;
     }
-    room_class* room = new room_class(for_area{area.area_number});
+    room_class* room = new room_class(vnum);
     set_default_room_texts(room);
     // Only the destinations change: an existing exit keeps its door and texts.
     current->exits[direction].to_room = room->vnum;

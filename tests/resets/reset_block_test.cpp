@@ -14,7 +14,6 @@ namespace {
 class reset_block : public area_records_test {
 protected:
     void SetUp() override {
-        area_records_test::SetUp();
         (new obj_class(int16_t{200}))->short_description = copy_string("a rusty sword");
         (new room_class(int16_t{300}))->title = copy_string("Old gatehouse");
         (new mob_class(int16_t{100}))->short_description = copy_string("a guard");

@@ -13,8 +13,6 @@
 
 class area_records_test : public editor_test {
 protected:
-    static void clear_records() { reset_editing_state(); }
-
     static void read_text(void (*reader)(text_file*), const std::string& text) {
         text_file f(text);
         reader(&f);

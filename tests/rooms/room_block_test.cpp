@@ -44,7 +44,7 @@ TEST_F(room_block, reads_and_writes_entries_in_their_own_form) {
     };
     for (const round_trip_case& c : cases) {
         SCOPED_TRACE(c.name);
-        clear_records();
+        reset_editing_state();
         read_text(read_rooms_block, c.file);
         EXPECT_EQ(rooms_written(), c.written);
     }
@@ -130,7 +130,7 @@ TEST_F(room_block, malformed_entries_end_with_the_readers_message) {
     };
     for (const error_case& c : cases) {
         SCOPED_TRACE(c.name);
-        clear_records();
+        reset_editing_state();
         expect_parse_error([&] { read_text(read_rooms_block, c.file); }, c.message, c.line);
     }
 }

@@ -32,7 +32,7 @@ TEST_F(room_records, new_room_takes_the_first_free_vnum_of_its_hundred_and_start
     };
     for (const vnum_case& c : cases) {
         SCOPED_TRACE(c.name);
-        clear_records();
+        reset_editing_state();
         for (int vnum : c.existing) new room_class(static_cast<int16_t>(vnum));
         room_class* room = new room_class(for_area{c.area_number});
         EXPECT_EQ(room->vnum, c.expected);
@@ -69,7 +69,7 @@ TEST_F(room_records, destroying_a_room_unlinks_it_from_any_place_in_the_list) {
     const int16_t positions[] = {1, 2, 3};  // tail, middle, head of the list 3, 2, 1
     for (int16_t doomed : positions) {
         SCOPED_TRACE(doomed);
-        clear_records();
+        reset_editing_state();
         room_class* rooms[4] = {};
         for (int16_t vnum = 1; vnum <= 3; ++vnum) rooms[vnum] = new room_class(vnum);
         delete rooms[doomed];

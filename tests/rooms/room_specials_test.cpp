@@ -13,7 +13,6 @@ class room_specials : public area_records_test {
 protected:
     // Rooms 10 "Hall" and 11 without a title.
     void SetUp() override {
-        area_records_test::SetUp();
         hall = new room_class(int16_t{10});
         hall->title = copy_string("Hall");
         untitled = new room_class(int16_t{11});

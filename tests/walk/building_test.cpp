@@ -132,7 +132,7 @@ TEST_F(building_test, opurge_one_or_all) {
         EXPECT_EQ(answer(c.line), c.answer);
         EXPECT_EQ(floor_objects(3000), c.left);
         EXPECT_EQ(floor_objects(3002), std::vector<int>{3002});
-        EXPECT_EQ(reset_count(put_reset_list), 2);  // puts into the bag stay
+        EXPECT_EQ(record_count(put_reset_list), 2);  // puts into the bag stay
     }
 }
 

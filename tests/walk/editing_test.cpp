@@ -38,7 +38,7 @@ TEST_F(editing_test, refusals_are_one_line_and_change_nothing) {
 }
 
 TEST_F(editing_test, a_loaded_reset_stays_and_the_room_is_shown_again_from_row_2) {
-    const int mob_resets_before = reset_count(mob_reset_list);
+    const int mob_resets_before = record_count(mob_reset_list);
     std::vector<std::string> rows;
     std::string row_2_colours;
     queue_keys(con, "mload{Enter}");
@@ -54,15 +54,11 @@ TEST_F(editing_test, a_loaded_reset_stays_and_the_room_is_shown_again_from_row_2
     EXPECT_EQ(rows[0], std::string(80, ' '));
     EXPECT_EQ(rows[1].substr(0, 22), " [3000] The Gate Hall ");
     EXPECT_EQ(row_2_colours, std::string(20, '7'));  // whatever colour the form left
-    EXPECT_EQ(reset_count(mob_reset_list), mob_resets_before + 1);
+    EXPECT_EQ(record_count(mob_reset_list), mob_resets_before + 1);
     const std::string last_look = transcript.substr(transcript.rfind("look\n"));
     EXPECT_NE(last_look.find("(Mobile #0 - Not in Area)\n"), std::string::npos) << last_look;
     EXPECT_NE(last_look.find("(Object #0 - Not in Area)\n"), std::string::npos) << last_look;
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(editing_test, redit_with_a_direction_opens_the_exit_form_over_the_text_and_puts_it_back) {
     std::vector<std::string> after;
@@ -93,20 +89,9 @@ TEST_F(editing_test, redit_with_a_direction_opens_the_exit_form_over_the_text_an
     EXPECT_EQ(after[command_row].substr(0, 22), " [3000] The Gate Hall ") << screen_dump();
 }
 
-}  // namespace
-
-namespace {
-
-template <class record>
-int count_of(const record* list) {
-    int n = 0;
-    for (; list; list = list->next) ++n;
-    return n;
-}
-
 TEST_F(editing_test, the_editors_copy_and_delete_keys_only_leave_them) {
-    const int mobiles = count_of(mob_list);
-    const int objects = count_of(obj_list);
+    const int mobiles = record_count(mob_list);
+    const int objects = record_count(obj_list);
     std::string mobile_form, object_form, room_form;
     queue_keys(con, "medit 1.guard{Enter}");
     con.then([&] { mobile_form = screen_text(17, 1, 22); });
@@ -124,8 +109,8 @@ TEST_F(editing_test, the_editors_copy_and_delete_keys_only_leave_them) {
     EXPECT_EQ(mobile_form, "0. Look Description:  ");
     EXPECT_EQ(object_form, "0. Extra Descriptions  ");
     EXPECT_EQ(room_form, "1. Room Title:");
-    EXPECT_EQ(count_of(mob_list), mobiles);
-    EXPECT_EQ(count_of(obj_list), objects);
+    EXPECT_EQ(record_count(mob_list), mobiles);
+    EXPECT_EQ(record_count(obj_list), objects);
     EXPECT_NE(find_room(3000), nullptr);
     // Each editor is followed by the room display.
     size_t displays = 0;

@@ -242,12 +242,6 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     return text.replace(at, from.size(), to);
 }
 
-int reset_count(const reset_class* list) {
-    int count = 0;
-    for (; list; list = list->next) ++count;
-    return count;
-}
-
 void walk_test::SetUp() {
     for (const auto& file : list_files) write_list_file(file[0], file[1]);
     reload_area();

@@ -46,5 +46,10 @@ extern const char* const dead_end_display;
 // text lacks it).
 std::string replaced(std::string text, const std::string& from, const std::string& to);
 
-// The number of resets of a list.
-int reset_count(const class reset_class* list);
+// The number of records of a list.
+template <class record>
+int record_count(const record* list) {
+    int count = 0;
+    for (; list; list = list->next) ++count;
+    return count;
+}
