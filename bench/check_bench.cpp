@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench_reading.h"
 #include "check/check_command.h"
 #include "world_generator.h"
 
@@ -38,8 +39,7 @@ double check_once(const fs::path& folder, const std::string& lists, std::string*
     FILE* out = open_memstream(&buffer, &size);
     auto start = std::chrono::steady_clock::now();
     run_check_command({"--lists", lists, folder.string()}, out, stderr);
-    double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    double seconds = seconds_since(start);
     std::fclose(out);
     std::string report(buffer, size);
     std::free(buffer);

@@ -12,7 +12,6 @@ public:
         int length = std::snprintf(line, sizeof line, format, args...);
         text_.append(line, static_cast<size_t>(length));
     }
-    size_t size() const { return text_.size(); }
     std::string take() { return std::move(text_); }
 
 private:

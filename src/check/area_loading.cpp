@@ -54,8 +54,6 @@ private:
     dropped_entry_listener previous_listener_;
 };
 
-std::string text_of(const char* text) { return text ? text : ""; }
-
 // The lists hold mobiles, objects and rooms newest first; the model keeps file order.
 template <class record, class model, class copy>
 void collect_reversed(const record* head, std::vector<model>& out, copy copy_fields) {
@@ -80,8 +78,8 @@ void collect_records(area_model& area) {
         kept.action_flags = mob.action_flags;
         kept.affect_flags = mob.affect_flags;
         kept.languages_known = mob.languages_known;
-        kept.special_function = text_of(mob.special_function);
-        kept.spell_name = text_of(mob.spell_name);
+        kept.special_function = text_or_empty(mob.special_function);
+        kept.spell_name = text_or_empty(mob.spell_name);
     });
     collect_reversed(obj_list, area.objects, [](const obj_class& obj, object_record& kept) {
         kept.item_type = obj.item_type;
@@ -96,9 +94,9 @@ void collect_records(area_model& area) {
             const room_exit& exit = room.exits[d];
             kept.exits[d] = {exit.is_present(), exit.to_room, exit.key, exit.door_type};
         }
-        kept.rspec = text_of(room.rspec);
+        kept.rspec = text_or_empty(room.rspec);
         kept.has_trigger = room.trigger != nullptr;
-        if (room.trigger) kept.trigger_name = text_of(room.trigger->name);
+        if (room.trigger) kept.trigger_name = text_or_empty(room.trigger->name);
     });
     for (const reset_class* head :
          {mob_reset_list, obj_reset_list, put_reset_list, door_reset_list, r_reset_list})

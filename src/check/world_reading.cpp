@@ -129,17 +129,24 @@ public:
         : given_(given), findings_(findings) {}
 
     std::shared_ptr<const list_names> for_area(const std::string& area_file) {
-        std::string folder = given_;
-        if (folder.empty()) {
-            folder = folder_of(area_file);
-            if (!has_list_files(folder)) folder.clear();
-        }
+        const std::string& folder = given_.empty() ? lists_beside(folder_of(area_file)) : given_;
         auto found = read_.find(folder);
         if (found != read_.end()) return found->second;
         return read_[folder] = read_folder(folder);
     }
 
 private:
+    // The area folder itself when it holds list files, else the current folder (empty);
+    // looked up once per folder, not once per area file in it.
+    const std::string& lists_beside(const std::string& area_folder) {
+        auto found = lists_folder_of_.find(area_folder);
+        if (found == lists_folder_of_.end()) {
+            bool own = has_list_files(area_folder);
+            found = lists_folder_of_.emplace(area_folder, own ? area_folder : std::string()).first;
+        }
+        return found->second;
+    }
+
     std::shared_ptr<const list_names> read_folder(const std::string& folder) {
         std::string shown = folder.empty() ? "." : folder;
         auto lists = std::make_shared<list_names>(read_list_names(folder, findings_));
@@ -174,6 +181,7 @@ private:
 
     std::string given_;
     finding_list& findings_;
+    std::map<std::string, std::string> lists_folder_of_;
     std::map<std::string, std::shared_ptr<const list_names>> read_;
 };
 

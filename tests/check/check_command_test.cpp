@@ -152,10 +152,6 @@ TEST(check_command, goes_on_past_a_malformed_file_an_unreadable_one_and_a_folder
     EXPECT_EQ(run.status, 2);
 }
 
-}  // namespace
-
-namespace {
-
 TEST(check_command, a_malformed_list_file_is_reported_at_its_line_and_its_checks_skipped) {
     temp_folder folder;
     folder.write_file("ACTIONS.LST", "Is NPC~ 1\nSentinel~ -2\nEND~\n");

@@ -203,6 +203,20 @@ wait_for_exit() {
     cat "$E2E_DIR/status"
 }
 
+# From the main menu: "Load an Area", then Enter on the first file of the list, which must
+# be NAME (in FOLDER, the working folder by default). Waits for the backup the load writes
+# beside it; an earlier run's backup is removed first, so that it cannot pass for this one.
+load_first_listed_area() {
+    local name=$1 folder=${2:-$E2E_DIR}
+    local backup="$folder/${name%.*}.QBK"
+    send_keys Down Enter
+    wait_for_text "Choose Area File to Load" || fail "the file list did not appear"
+    wait_for_text "$name" || fail "$name is not in the file list"
+    rm -f "$backup"
+    send_keys Enter
+    wait_until test -s "$backup" || fail "$name was not loaded: no backup $backup"
+}
+
 pane_format() {
     e2e_tmux display-message -p -t "$E2E_SESSION" "$1"
 }

@@ -407,11 +407,7 @@ done
 clear_pane
 start_program
 wait_for_text --timeout 60 "Create a New Area" || fail "the main menu did not appear"
-send_keys Down Enter
-wait_for_text "Choose Area File to Load" || fail "the file list did not appear"
-wait_for_text "FORGE.ARE" || fail "the saved area is not in the file list"
-send_keys Enter  # FORGE.ARE comes before KEEP.ARE
-wait_until test -s "$E2E_DIR/FORGE.QBK" || fail "the area was not loaded"
+load_first_listed_area FORGE.ARE  # it comes before KEEP.ARE
 send_keys Down Down Down Enter  # Walk-Through Mode
 wait_for_text " [3000] The Forge Yard <city>" || fail "the walk did not start in the yard"
 wait_for_text "An apprentice mage studies a scroll." || fail "the apprentice is not in the yard"

@@ -47,11 +47,7 @@ send_text "cd '$E2E_DIR/elsewhere'"
 send_keys Enter
 start_program "$E2E_DIR/my areas"
 wait_for_text --timeout 60 "Create a New Area" || fail "the main menu did not appear"
-send_keys Down Enter
-wait_for_text "Choose Area File to Load" || fail "the file list did not appear"
-wait_for_text "TOWER.ARE" || fail "the folder's area is not in the file list"
-send_keys Enter
-wait_until test -s "$E2E_DIR/my areas/TOWER.QBK" || fail "the backup is not beside the area"
+load_first_listed_area TOWER.ARE "$E2E_DIR/my areas"  # the backup beside the area
 send_keys Escape Enter
 status=$(wait_for_exit)
 [ "$status" = "exit=0" ] || fail "the program ended with $status"

@@ -63,11 +63,7 @@ assert_terminal_restored
 # the work is in the recovery file, and the area file is as it was saved.
 start_program
 wait_for_text --timeout 60 "Create a New Area" || fail "the main menu did not appear"
-send_keys Down Enter
-wait_for_text "Choose Area File to Load" || fail "the file list did not appear"
-wait_for_text "HALL.ARE" || fail "the created area is not in the file list"
-send_keys Enter  # HALL.ARE comes before KEEP.ARE
-wait_until test -s "$E2E_DIR/HALL.QBK" || fail "the area was not loaded"
+load_first_listed_area HALL.ARE  # it comes before KEEP.ARE
 send_keys Down Enter  # Edit Current Area
 wait_for_text "Edit Mobiles" || fail "the editing menu did not appear"
 send_keys Down Enter C

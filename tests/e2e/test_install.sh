@@ -34,10 +34,7 @@ grep -A1 'Checking file: TRIGGERS.LST' <<<"$report" | grep -qF ' Could not open 
     || fail "the report names the wrong file"
 
 wait_for_text --timeout 30 "Create a New Area" || fail "the main menu did not appear"
-send_keys Down Enter
-wait_for_text "OWN.ARE" || fail "the area is not in the file list"
-send_keys Enter
-wait_until test -s "$E2E_DIR/areas/OWN.QBK" || fail "the area was not loaded"
+load_first_listed_area OWN.ARE "$E2E_DIR/areas"
 send_keys Escape Enter
 status=$(wait_for_exit)
 [ "$status" = "exit=0" ] || fail "the program ended with $status"

@@ -7,11 +7,7 @@ expected="$ZW_DATA_DIR/KEEP.ARE"
 start_program
 wait_for_text --timeout 60 "Create a New Area" || fail "the main menu did not appear"
 
-send_keys Down Enter
-wait_for_text "Choose Area File to Load" || fail "the file list did not appear"
-wait_for_text "KEEP.ARE" || fail "the sample area is not in the file list"
-send_keys Enter
-wait_until test -s "$E2E_DIR/KEEP.QBK" || fail "no backup was written"
+load_first_listed_area KEEP.ARE
 
 send_keys Down Down Enter  # Save Area
 send_keys Escape Enter     # Exit: saved, so no question

@@ -10,11 +10,7 @@ original="$ZW_DATA_DIR/KEEP.ARE"
 start_and_load() {
     start_program
     wait_for_text --timeout 60 "Create a New Area" || fail "the main menu did not appear"
-    send_keys Down Enter
-    wait_for_text "KEEP.ARE" || fail "the sample area is not in the file list"
-    rm -f "$E2E_DIR/KEEP.QBK"
-    send_keys Enter
-    wait_until test -s "$E2E_DIR/KEEP.QBK" || fail "the area was not loaded"
+    load_first_listed_area KEEP.ARE
 }
 
 # In the walk-through, a new room west of the first one.
@@ -60,10 +56,7 @@ wait_for_text --timeout 60 "Unsaved work was kept in KEEP.SAV" || fail "no messa
 pane_contains "Create a New Area" && fail "the main menu came before the message"
 send_keys Enter
 wait_for_text "Create a New Area" || fail "the main menu did not follow the message"
-send_keys Down Enter
-wait_for_text "KEEP.ARE" || fail "the sample area is not in the file list"
-send_keys Enter
-wait_until test -s "$E2E_DIR/KEEP.QBK" || fail "the area was not loaded"
+load_first_listed_area KEEP.ARE
 walk_and_build
 send_text "quit"
 send_keys Enter

@@ -6,10 +6,7 @@ e2e_setup
 start_program
 wait_for_text --timeout 60 "Create a New Area" || fail "the main menu did not appear"
 
-send_keys Down Enter  # Load an Area
-wait_for_text "KEEP.ARE" || fail "the sample area is not in the file list"
-send_keys Enter
-wait_until test -s "$E2E_DIR/KEEP.QBK" || fail "the sample area was not loaded"
+load_first_listed_area KEEP.ARE
 send_keys Down Down Down Enter  # Walk-Through Mode
 wait_for_text " [1200] Before the Keep Gate" || fail "the first room is not shown"
 wait_for_text "<1000hp 1000ma 1000mv >" || fail "no prompt"
