@@ -3,17 +3,19 @@
 #include "io/list_files.h"
 #include "io/list_pickers.h"
 #include "io/spells.h"
+#include "ui/prompts.h"
 
 form_field list_value_field(key_set keys, field_place place, int16_t& value, const char* list_file,
                             colour_set colours, bool offer_none) {
     int16_t* v = &value;
     return {keys,
-            shown_text(place,
-                       [v, list_file, offer_none] {
-                           return offer_none && *v <= 0 ? std::string("(None)")
-                                                        : lookup_value_name(*v, list_file);
-                       })
-                .show,
+            [place, v, list_file, offer_none] {
+                if (offer_none && *v <= 0)
+                    print_field("(None)", place.column, place.row, place.end_column, value_colour);
+                else
+                    value_name(*v, list_file, place.column, place.row, place.end_column,
+                               value_colour);
+            },
             [v, list_file, colours, offer_none] {
                 *v = pick_value(*v, list_file, colours, offer_none);
             }};
@@ -23,7 +25,9 @@ form_field flag_value_field(key_set keys, field_place place, uint32_t& value, co
                             colour_set colours) {
     uint32_t* v = &value;
     return {keys,
-            shown_text(place, [v, list_file] { return lookup_flags_name(*v, list_file); }).show,
+            [place, v, list_file] {
+                flags_name(*v, list_file, place.column, place.row, place.end_column, value_colour);
+            },
             [v, list_file, colours] { *v = pick_flag_value(*v, list_file, colours); }};
 }
 
