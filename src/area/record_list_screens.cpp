@@ -29,15 +29,6 @@ R* new_record(R* head, const area_class& area) {
     return nullptr;
 }
 
-// The records of the list in list order; with a test, only those it accepts.
-template <class R>
-std::vector<R*> records_of(R* head, bool (*shown)(const R&) = nullptr) {
-    std::vector<R*> records;
-    for (R* record = head; record; record = record->next)
-        if (!shown || shown(*record)) records.push_back(record);
-    return records;
-}
-
 // The screen of a list that is sorted each time it is shown and whose records are made
 // for the area's number (mobiles, objects, rooms).
 template <class R>

@@ -46,6 +46,15 @@ record* append_record(record*& head, record* item) {
     return list_end<record>(head).append(item);
 }
 
+// The records of the list in list order; with a test, only those it accepts.
+template <class record>
+std::vector<record*> records_of(record* head, bool (*shown)(const record&) = nullptr) {
+    std::vector<record*> records;
+    for (record* item = head; item; item = item->next)
+        if (!shown || shown(*item)) records.push_back(item);
+    return records;
+}
+
 // The first record with the vnum in list order, or null.
 template <class record>
 record* find_by_vnum(record* head, int16_t vnum) {

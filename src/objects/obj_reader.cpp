@@ -1,6 +1,6 @@
 // Reading the #OBJECTS block.
-#include "io/record_list.h"
 #include "io/read_primitives.h"
+#include "io/record_list.h"
 #include "io/vnum_entries.h"
 #include "objects/obj_class.h"
 

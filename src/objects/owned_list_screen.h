@@ -13,11 +13,7 @@ list_screen<R> owned_list_screen(R*& head, list_window window) {
     R** list = &head;
     list_screen<R> screen;
     screen.window = window;
-    screen.records = [list] {
-        std::vector<R*> entries;
-        for (R* entry = *list; entry; entry = entry->next) entries.push_back(entry);
-        return entries;
-    };
+    screen.records = [list] { return records_of(*list); };
     screen.remove = [list](R& entry) {
         unlink_record(*list, &entry);
         delete &entry;
