@@ -14,11 +14,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "area/area_class.h"
-#include "area/area_reader.h"
-#include "area/area_writer.h"
 #include "area_generator.h"
 #include "bench_reading.h"
+#include "model/area_class.h"
+#include "model/area_reader.h"
+#include "model/area_writer.h"
 #include "platform/memory_console.h"
 
 namespace {
@@ -42,7 +42,7 @@ void run_size(int scale, bool crlf, const char* folder) {
 
     std::string target = std::string(folder) + "/BENCH.ARE";
     start = std::chrono::steady_clock::now();
-    if (!write_area_file(area, target.c_str())) std::exit(3);
+    if (write_area_file_quietly(area, target.c_str())) std::exit(3);
     double write_time = seconds_since(start);
 
     FILE* written = std::fopen(target.c_str(), "rb");

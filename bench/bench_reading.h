@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "area/area_class.h"
-#include "area/area_reader.h"
-#include "io/parse_error.h"
+#include "format/parse_error.h"
+#include "model/area_class.h"
+#include "model/area_reader.h"
 #include "platform/text_file.h"
 
 inline double seconds_since(std::chrono::steady_clock::time_point start) {

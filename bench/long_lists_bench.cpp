@@ -10,12 +10,12 @@
 #include <cstring>
 #include <string>
 
-#include "area/area_class.h"
-#include "area/area_writer.h"
 #include "bench_reading.h"
+#include "model/area_class.h"
+#include "model/area_writer.h"
+#include "model/room_class.h"
 #include "platform/memory_console.h"
-#include "rooms/room_class.h"
-#include "ui/text_buffer.h"
+#include "walk/text_buffer.h"
 #include "walk/walk_building.h"
 
 namespace {

@@ -18,14 +18,14 @@
 #include <functional>
 #include <string>
 
-#include "area/area_class.h"
-#include "area/load_area.h"
-#include "area/record_list_screens.h"
-#include "mobs/mob_class.h"
+#include "base/owned_string.h"
+#include "editors/record_list_screens.h"
+#include "menus/load_area.h"
+#include "model/area_class.h"
+#include "model/mob_class.h"
+#include "model/room_class.h"
+#include "pickers/room_pickers.h"
 #include "platform/memory_console.h"
-#include "rooms/room_class.h"
-#include "rooms/room_pickers.h"
-#include "ui/owned_string.h"
 
 namespace {
 

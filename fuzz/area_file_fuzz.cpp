@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <string>
 
-#include "area/area_class.h"
-#include "area/area_reader.h"
-#include "area/area_writer.h"
-#include "io/parse_error.h"
+#include "format/parse_error.h"
+#include "model/area_class.h"
+#include "model/area_reader.h"
+#include "model/area_writer.h"
 #include "platform/memory_console.h"
 #include "platform/text_file.h"
 

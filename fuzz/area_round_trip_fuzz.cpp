@@ -12,15 +12,15 @@
 #include <optional>
 #include <string>
 
-#include "area/area_class.h"
-#include "area/area_reader.h"
-#include "area/area_writer.h"
-#include "io/parse_error.h"
-#include "mobs/mob_class.h"
-#include "objects/obj_class.h"
+#include "format/parse_error.h"
+#include "model/area_class.h"
+#include "model/area_reader.h"
+#include "model/area_writer.h"
+#include "model/mob_class.h"
+#include "model/obj_class.h"
+#include "model/room_class.h"
 #include "platform/memory_console.h"
 #include "platform/text_file.h"
-#include "rooms/room_class.h"
 
 namespace {
 

@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "base/owned_string.h"
 #include "platform/console.h"
 #include "platform/memory_console.h"
 #include "ui/edit_class.h"
 #include "ui/flag_menu.h"
 #include "ui/form_fields.h"
 #include "ui/list_screen.h"
-#include "ui/owned_string.h"
 #include "ui/prompts.h"
 #include "ui/s_menu.h"
 

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "../tests/area/area_file_loading.h"
-#include "area/area_class.h"
+#include "../tests/support/area_file_loading.h"
+#include "model/area_class.h"
 #include "platform/console.h"
 #include "platform/memory_console.h"
 #include "walk/walk_through.h"

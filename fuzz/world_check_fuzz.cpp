@@ -12,11 +12,11 @@
 #include "check/area_loading.h"
 #include "check/check_report.h"
 #include "check/world_checks.h"
-#include "mobs/mob_class.h"
-#include "objects/obj_class.h"
+#include "model/mob_class.h"
+#include "model/obj_class.h"
+#include "model/reset_class.h"
+#include "model/room_class.h"
 #include "platform/memory_console.h"
-#include "resets/reset_class.h"
-#include "rooms/room_class.h"
 
 namespace {
 

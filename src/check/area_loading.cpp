@@ -4,17 +4,17 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "area/area_class.h"
-#include "area/area_reader.h"
-#include "area/area_writer.h"
-#include "io/parse_error.h"
-#include "io/read_state.h"
-#include "mobs/mob_class.h"
-#include "objects/obj_class.h"
+#include "base/owned_string.h"
+#include "format/parse_error.h"
+#include "format/read_state.h"
+#include "model/area_class.h"
+#include "model/area_reader.h"
+#include "model/area_writer.h"
+#include "model/mob_class.h"
+#include "model/obj_class.h"
+#include "model/reset_class.h"
+#include "model/room_class.h"
 #include "platform/text_file.h"
-#include "resets/reset_class.h"
-#include "rooms/room_class.h"
-#include "ui/owned_string.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The ways between rooms as players walk them: where each exit leads, whether it leads back,
 // whether its door is the same from both sides, and whether its key exists.
 #include "check/world_checks.h"
-#include "rooms/room_class.h"
+#include "model/room_class.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <iterator>
 
 #include "check/folder_files.h"
-#include "io/list_files.h"
-#include "io/parse_error.h"
-#include "io/read_primitives.h"
+#include "format/list_files.h"
+#include "format/parse_error.h"
+#include "format/read_primitives.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "io/dropped_entries.h"
+#include "format/dropped_entries.h"
 
 struct list_names;
 

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "area/area_class.h"
-#include "area/area_writer.h"
-#include "area/load_area.h"
+#include "menus/load_area.h"
+#include "model/area_class.h"
+#include "model/area_writer.h"
 #include "platform/files.h"
 #include "platform/terminal_console.h"
 #include "ui/prompts.h"

@@ -1,7 +1,7 @@
 #include "shell/start_up_check.h"
 
-#include "io/list_files.h"
-#include "io/read_state.h"
+#include "format/list_files.h"
+#include "format/read_state.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "shell/terminal_parse_error.h"
 
-#include "io/parse_error.h"
+#include "format/parse_error.h"
 #include "platform/terminal_console.h"
 
 namespace {

@@ -5,9 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "ui/owned_string.h"
+#include "base/owned_string.h"
 #include "ui/prompts.h"
-#include "ui/text_buffer.h"
 
 namespace {
 
@@ -15,7 +14,7 @@ constexpr int first_title_row = 7;
 constexpr int first_text_row = 10;
 constexpr int last_bottom_row = 21;
 constexpr size_t max_line_length = 79;
-constexpr size_t max_text_length = text_buffer_size - 1;  // what fits the shared work buffer
+constexpr size_t max_text_length = 11999;  // the longest text the game reads back whole
 constexpr int page_lines = 10;
 constexpr int frame_attribute = 5;
 constexpr int heading_attribute = 13;

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "base/util_class.h"
 #include "platform/console.h"
-#include "ui/util_class.h"
 
 // Edits a copy of the text (null is the empty text) under the title
 // " Editting <field_name>..." and returns the result; the caller stores it where the text

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "base/owned_string.h"
 #include "ui/edit_class.h"
 #include "ui/input_fields.h"
-#include "ui/owned_string.h"
 #include "ui/prompts.h"
 
 namespace {

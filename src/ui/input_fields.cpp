@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/owned_string.h"
 #include "platform/console.h"
-#include "ui/owned_string.h"
 #include "ui/prompts.h"
 
 namespace {

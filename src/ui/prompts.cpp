@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/console.h"
-#include "ui/text_buffer.h"
 #include "ui/textwin.h"
 
 int message_box(const char* text) {
@@ -73,14 +72,6 @@ std::string list_entry(bool after_other_entries, int16_t number, const char* nam
 }
 
 }  // namespace
-
-bool append_list_entry(int16_t number, const char* name) {
-    const size_t used = strnlen(text_buffer, text_buffer_size);
-    const std::string entry = list_entry(used > 0, number, name);
-    if (used + entry.size() >= text_buffer_size) return false;
-    std::memcpy(text_buffer + used, entry.c_str(), entry.size() + 1);
-    return true;
-}
 
 void append_list_entry(std::string& list, int16_t number, const char* name) {
     list += list_entry(!list.empty(), number, name);

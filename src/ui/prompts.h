@@ -25,8 +25,5 @@ void print_field(const char* text, int first_column, int row, int last_column, i
 void print_int_field(int16_t value, int first_column, int row, int last_column, int attribute);
 void print_ulong_field(uint32_t value, int first_column, int row, int last_column, int attribute);
 
-// Appends "#<number>: <name>" to the newline-separated list in text_buffer. An entry that
-// would not fit is left out whole and false is returned, so the list stays well formed.
-bool append_list_entry(int16_t number, const char* name);
-// The same entry appended to a list of any length.
+// Appends "#<number>: <name>" to a newline-separated list.
 void append_list_entry(std::string& list, int16_t number, const char* name);

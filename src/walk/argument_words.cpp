@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "ui/text_buffer.h"
+#include "walk/text_buffer.h"
 
 bool is_blank(char c) { return std::isspace((unsigned char)c) != 0; }
 

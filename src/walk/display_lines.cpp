@@ -3,8 +3,8 @@
 #include <cctype>
 #include <cstdint>
 
-#include "mobs/mob_class.h"
-#include "objects/obj_class.h"
+#include "model/mob_class.h"
+#include "model/obj_class.h"
 #include "platform/console.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <string>
 
-#include "io/list_files.h"
-#include "io/read_primitives.h"
+#include "format/list_files.h"
+#include "format/read_primitives.h"
 #include "platform/console.h"
 
 namespace {

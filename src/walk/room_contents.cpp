@@ -1,9 +1,9 @@
 #include "walk/room_contents.h"
 
-#include "mobs/mob_class.h"
-#include "objects/obj_class.h"
-#include "resets/reset_class.h"
-#include "rooms/room_class.h"
+#include "model/mob_class.h"
+#include "model/obj_class.h"
+#include "model/reset_class.h"
+#include "model/room_class.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 
 #include <cstring>
 
-#include "area/area_class.h"
-#include "io/record_list.h"
+#include "format/record_list.h"
+#include "model/area_class.h"
+#include "model/reset_class.h"
+#include "model/room_class.h"
 #include "platform/console.h"
-#include "resets/reset_class.h"
-#include "rooms/room_class.h"
-#include "ui/text_buffer.h"
 #include "walk/argument_words.h"
 #include "walk/room_contents.h"
+#include "walk/text_buffer.h"
 #include "walk/walk_move.h"
 #include "walk/walk_through.h"
 

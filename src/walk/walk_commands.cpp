@@ -3,8 +3,8 @@
 #include <cctype>
 #include <cstring>
 
-#include "ui/text_buffer.h"
 #include "walk/argument_words.h"
+#include "walk/text_buffer.h"
 
 const char* const walk_commands[walk_command_count] = {
     "down",  "east",  "goto",   "help", "kill", "look",    "medit", "mload", "mpurge", "north",

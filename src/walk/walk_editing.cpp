@@ -3,20 +3,20 @@
 #include <functional>
 #include <optional>
 
-#include "mobs/mob_class.h"
-#include "mobs/mob_editor.h"
-#include "objects/obj_class.h"
-#include "objects/obj_editor.h"
+#include "editors/exit_editor.h"
+#include "editors/mob_editor.h"
+#include "editors/obj_editor.h"
+#include "editors/reset_editors.h"
+#include "editors/room_editor.h"
+#include "model/mob_class.h"
+#include "model/obj_class.h"
+#include "model/reset_class.h"
+#include "model/room_class.h"
 #include "platform/console.h"
-#include "resets/reset_class.h"
-#include "resets/reset_editors.h"
-#include "rooms/exit_editor.h"
-#include "rooms/room_class.h"
-#include "rooms/room_editor.h"
 #include "ui/prompts.h"
-#include "ui/text_buffer.h"
 #include "walk/argument_words.h"
 #include "walk/room_contents.h"
+#include "walk/text_buffer.h"
 #include "walk/walk_look.h"
 
 namespace {

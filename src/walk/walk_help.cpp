@@ -3,7 +3,7 @@
 #include <strings.h>
 
 #include "platform/console.h"
-#include "ui/text_buffer.h"
+#include "walk/text_buffer.h"
 #include "walk/walk_commands.h"
 
 namespace {

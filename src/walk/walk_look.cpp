@@ -2,12 +2,12 @@
 
 #include <strings.h>
 
-#include "mobs/mob_class.h"
-#include "objects/extra_desc_class.h"
-#include "objects/obj_class.h"
+#include "model/extra_desc_class.h"
+#include "model/mob_class.h"
+#include "model/obj_class.h"
+#include "model/reset_class.h"
+#include "model/room_class.h"
 #include "platform/console.h"
-#include "resets/reset_class.h"
-#include "rooms/room_class.h"
 #include "walk/argument_words.h"
 #include "walk/display_lines.h"
 #include "walk/list_names.h"

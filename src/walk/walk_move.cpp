@@ -1,9 +1,9 @@
 #include "walk/walk_move.h"
 
+#include "base/owned_string.h"
+#include "model/reset_class.h"
+#include "model/room_class.h"
 #include "platform/console.h"
-#include "resets/reset_class.h"
-#include "rooms/room_class.h"
-#include "ui/owned_string.h"
 #include "walk/argument_words.h"
 #include "walk/list_names.h"
 #include "walk/walk_look.h"

@@ -2,7 +2,7 @@
 
 #include <cstdarg>
 
-#include "mobs/mob_class.h"
+#include "model/mob_class.h"
 #include "platform/console.h"
 #include "walk/argument_words.h"
 #include "walk/display_lines.h"

@@ -4,9 +4,9 @@
 
 #include "check/area_loading.h"
 #include "check_run.h"
-#include "mobs/mob_class.h"
-#include "resets/reset_class.h"
-#include "rooms/room_class.h"
+#include "model/mob_class.h"
+#include "model/reset_class.h"
+#include "model/room_class.h"
 
 namespace {
 

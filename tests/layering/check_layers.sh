@@ -1,48 +1,54 @@
 #!/usr/bin/env bash
-# Fails when a source file includes a header of a higher layer. The folders of src/ are
-# layers, lowest first; a folder may include its own headers and those of lower layers.
-# The record folders form one layer and may include each other; walk and check stand
-# side by side above area and include neither the other.
+# Fails when a source file includes a header of a folder it may not reach. The folders of
+# src/ are layers, lowest first: the model (records, their readers and writers) sits below
+# every screen, and the world checker reaches no screen at all. One pass over every include.
 # Usage: check_layers.sh <source folder>
 set -uo pipefail
 src=${1:?usage: check_layers.sh <source folder>}
 
-declare -A layer=(
-    [platform]=0 [ui]=1 [io]=2
-    [mobs]=3 [objects]=3 [rooms]=3 [resets]=3
-    [area]=4 [walk]=5 [check]=5 [shell]=6
-)
-# Folders of one layer that may include each other.
-shares_layer() { [ "${layer[$1]}" = 3 ] && [ "${layer[$2]}" = 3 ]; }
+# Each folder and the folders it may include besides its own.
+allowed='
+platform:
+base:
+format:   base platform
+model:    format base platform
+ui:       base platform
+pickers:  ui model format base platform
+editors:  pickers ui model format base platform
+menus:    editors pickers ui model format base platform
+walk:     editors pickers ui model format base platform
+check:    model format base platform
+shell:    walk check menus editors pickers ui model format base platform
+'
 
-faults=0
-while IFS= read -r -d '' file; do
-    folder=${file#"$src"/}
-    folder=${folder%%/*}
-    if [ -z "${layer[$folder]+set}" ]; then
-        echo "$file: folder '$folder' has no layer; add it to $0"
-        faults=$((faults + 1))
-        continue
-    fi
-    while IFS= read -r line; do
-        number=${line%%:*}
-        header=$(sed -E 's/^[^"]*"([^"]+)".*$/\1/' <<<"${line#*:}")
-        [[ $header == */* ]] || continue  # beside the file itself
-        target=${header%%/*}
-        [ "$target" = "$folder" ] && continue
-        if [ -z "${layer[$target]+set}" ]; then
-            echo "$file:$number: includes \"$header\" of folder '$target', which has no layer"
-            faults=$((faults + 1))
-        elif [ "${layer[$target]}" -gt "${layer[$folder]}" ] ||
-            { [ "${layer[$target]}" = "${layer[$folder]}" ] && ! shares_layer "$folder" "$target"; }; then
-            echo "$file:$number: includes \"$header\": $folder may not include $target"
-            faults=$((faults + 1))
-        fi
-    done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file")
-done < <(find "$src" -mindepth 2 -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
-
-if [ "$faults" -gt 0 ]; then
-    echo "$faults include(s) against the layers"
-    exit 1
-fi
-echo "every include follows the layers"
+cd "$src" || exit 2
+grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*/' . |
+    awk -v allowed="$allowed" '
+    BEGIN {
+        n = split(allowed, rows, "\n")
+        for (i = 1; i <= n; ++i) {
+            if (split(rows[i], words, /[: ]+/) < 1 || words[1] == "") continue
+            known[words[1]] = 1
+            for (j = 2; j in words; ++j) if (words[j] != "") may[words[1], words[j]] = 1
+        }
+    }
+    {
+        # ./folder/file.cpp:line:#include "target/header.h"
+        split($0, parts, ":")
+        file = substr(parts[1], 3)
+        folder = file; sub(/\/.*/, "", folder)
+        header = $0; sub(/^[^"]*"/, "", header); sub(/".*$/, "", header)
+        target = header; sub(/\/.*/, "", target)
+        if (!(folder in known)) {
+            if (!(folder in told)) print file ": folder \x27" folder "\x27 has no layer; add it to the table"
+            told[folder] = 1; ++faults
+        } else if (target != folder && !(target in known)) {
+            print file ":" parts[2] ": includes \"" header "\" of folder \x27" target "\x27, which has no layer"; ++faults
+        } else if (target != folder && !((folder, target) in may)) {
+            print file ":" parts[2] ": includes \"" header "\": " folder " may not include " target; ++faults
+        }
+    }
+    END {
+        if (faults) { print faults " include(s) against the layers"; exit 1 }
+        print "every include follows the layers"
+    }'

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "area/area_class.h"
-#include "area/load_area.h"
+#include "menus/load_area.h"
+#include "model/area_class.h"
 #include "platform/console.h"
 #include "platform/memory_console.h"
 #include "shell/main_menu_script.h"

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "area/area_class.h"
-#include "io/read_state.h"
+#include "format/read_state.h"
+#include "model/area_class.h"
 #include "platform/console.h"
 #include "platform/memory_console.h"
 #include "shell/main_menu_script.h"

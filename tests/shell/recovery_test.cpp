@@ -8,9 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "area/area_class.h"
-#include "area/area_reader.h"
-#include "area/area_writer.h"
+#include "base/owned_string.h"
+#include "menus/save_area.h"
+#include "model/area_class.h"
+#include "model/area_reader.h"
+#include "model/area_writer.h"
 #include "platform/memory_console.h"
 #include "platform/text_file.h"
 #include "shell/main_menu_script.h"
@@ -18,7 +20,6 @@
 #include "support/parse_error_catcher.h"
 #include "support/screen_text.h"
 #include "support/temp_folder.h"
-#include "ui/owned_string.h"
 
 namespace {
 

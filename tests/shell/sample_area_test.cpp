@@ -8,21 +8,21 @@
 #include <set>
 #include <string>
 
-#include "area/area_class.h"
-#include "area/area_reader.h"
-#include "area/help_class.h"
-#include "io/list_files.h"
-#include "io/read_primitives.h"
-#include "mobs/mob_class.h"
-#include "mobs/shop_class.h"
-#include "objects/obj_class.h"
+#include "base/owned_string.h"
+#include "format/list_files.h"
+#include "format/read_primitives.h"
+#include "model/area_class.h"
+#include "model/area_reader.h"
+#include "model/help_class.h"
+#include "model/mob_class.h"
+#include "model/obj_class.h"
+#include "model/reset_class.h"
+#include "model/room_class.h"
+#include "model/shop_class.h"
 #include "platform/memory_console.h"
-#include "resets/reset_class.h"
-#include "rooms/room_class.h"
 #include "support/editor_fixture.h"
 #include "support/parse_error_catcher.h"
 #include "support/temp_folder.h"
-#include "ui/owned_string.h"
 
 namespace {
 

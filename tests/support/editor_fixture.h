@@ -1,16 +1,15 @@
 // The starting point of an editor test: a fresh temporary folder, made the current one,
-// holding the shipped list files; a fresh in-memory console; every record list empty; the
-// work buffer and the line count reset. The shared state is reset again afterwards, so
+// holding the shipped list files; a fresh in-memory console; every record list empty and
+// the line count reset. The shared state is reset again afterwards, so
 // tests stay independent whatever they leave behind.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include "area/area_class.h"
-#include "io/read_state.h"
+#include "format/read_state.h"
+#include "model/area_class.h"
 #include "platform/memory_console.h"
 #include "support/temp_folder.h"
-#include "ui/text_buffer.h"
 
 class editor_test : public ::testing::Test {
 protected:
@@ -20,10 +19,9 @@ protected:
     }
     ~editor_test() override { reset_editing_state(); }
 
-    // Empties the nine record lists, the work buffer and the line count.
+    // Empties the nine record lists and the line count.
     static void reset_editing_state() {
         empty_record_lists();
-        text_buffer[0] = '\0';
         line_number = 0;
     }
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "io/parse_error.h"
+#include "format/parse_error.h"
 
 struct parse_failure {
     std::string message;

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "base/owned_string.h"
 #include "platform/memory_console.h"
 #include "support/screen_fill.h"
 #include "support/screen_text.h"
 #include "ui/form_fields.h"
-#include "ui/owned_string.h"
 
 namespace {
 

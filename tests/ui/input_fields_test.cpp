@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "base/owned_string.h"
 #include "platform/memory_console.h"
 #include "support/key_script.h"
 #include "support/screen_text.h"
-#include "ui/owned_string.h"
 
 namespace {
 

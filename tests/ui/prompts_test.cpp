@@ -7,7 +7,6 @@
 
 #include "platform/memory_console.h"
 #include "support/screen_text.h"
-#include "ui/text_buffer.h"
 
 namespace {
 
@@ -19,7 +18,6 @@ protected:
         std::string dots(screen_width * screen_height, '.');
         console_set_colour(5);
         console_write(dots.c_str());
-        text_buffer[0] = '\0';
     }
 };
 
@@ -121,34 +119,17 @@ TEST_F(prompts_test, number_fields_format_the_value) {
 }
 
 TEST_F(prompts_test, list_entries_are_numbered_lines) {
-    EXPECT_TRUE(append_list_entry(3001, "the goblin"));
-    EXPECT_TRUE(append_list_entry(-5, nullptr));
-    EXPECT_TRUE(append_list_entry(7, ""));
-    const char* expected = "#3001: the goblin\n#-5: \n#7: ";
-    EXPECT_STREQ(text_buffer, expected);
-
     std::string list;
     append_list_entry(list, 3001, "the goblin");
     append_list_entry(list, -5, nullptr);
     append_list_entry(list, 7, "");
-    EXPECT_EQ(list, expected);
-}
-
-TEST_F(prompts_test, list_entry_that_would_overflow_the_buffer_is_left_out) {
-    std::memset(text_buffer, 'x', text_buffer_size - 10);
-    text_buffer[text_buffer_size - 10] = '\0';
-    EXPECT_TRUE(append_list_entry(1, "ab"));  // "\n#1: ab" is 7 bytes, 9 are left
-    const std::string full = text_buffer;
-    EXPECT_FALSE(append_list_entry(2, "a"));
-    EXPECT_FALSE(append_list_entry(3, nullptr));
-    EXPECT_EQ(std::string(text_buffer), full);
-    EXPECT_EQ(full.size(), size_t(text_buffer_size - 3));
+    EXPECT_EQ(list, "#3001: the goblin\n#-5: \n#7: ");
 }
 
 TEST_F(prompts_test, long_lists_grow_without_limit) {
     std::string list;
     for (int i = 0; i < 3000; ++i) append_list_entry(list, static_cast<int16_t>(i), "a name");
-    EXPECT_GT(list.size(), size_t(text_buffer_size));
+    EXPECT_GT(list.size(), size_t(12000));
     EXPECT_EQ(list.substr(list.size() - 14), "\n#2999: a name");
 }
 

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "ui/text_buffer.h"
+#include "walk/text_buffer.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "mobs/mob_class.h"
-#include "resets/reset_class.h"
-#include "rooms/room_class.h"
+#include "model/mob_class.h"
+#include "model/reset_class.h"
+#include "model/room_class.h"
 #include "walk_fixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "model/room_class.h"
 #include "platform/console.h"
-#include "rooms/room_class.h"
 #include "screen_text.h"
 #include "walk/walk_through.h"
 #include "walk_fixture.h"

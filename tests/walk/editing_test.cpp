@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "mobs/mob_class.h"
-#include "objects/obj_class.h"
+#include "model/mob_class.h"
+#include "model/obj_class.h"
+#include "model/reset_class.h"
+#include "model/room_class.h"
 #include "platform/console.h"
-#include "resets/reset_class.h"
-#include "rooms/room_class.h"
 #include "support/key_script.h"
 #include "support/screen_text.h"
 #include "walk_fixture.h"

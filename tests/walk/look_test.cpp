@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "area/sort_by_vnum.h"
-#include "mobs/mob_class.h"
-#include "objects/obj_class.h"
-#include "rooms/room_class.h"
-#include "ui/owned_string.h"
+#include "base/owned_string.h"
+#include "model/mob_class.h"
+#include "model/obj_class.h"
+#include "model/room_class.h"
+#include "model/sort_by_vnum.h"
 #include "walk_fixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "resets/reset_class.h"
-#include "rooms/room_class.h"
+#include "model/reset_class.h"
+#include "model/room_class.h"
 #include "walk_fixture.h"
 
 namespace {

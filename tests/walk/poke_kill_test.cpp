@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "mobs/mob_class.h"
-#include "ui/owned_string.h"
+#include "base/owned_string.h"
+#include "model/mob_class.h"
 #include "walk_fixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "objects/obj_class.h"
-#include "rooms/room_class.h"
+#include "model/obj_class.h"
+#include "model/room_class.h"
 #include "walk_fixture.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include <cstring>
 #include <filesystem>
 
-#include "area/area_reader.h"
-#include "area/sort_by_vnum.h"
+#include "model/area_reader.h"
+#include "model/reset_class.h"
+#include "model/room_class.h"
+#include "model/sort_by_vnum.h"
 #include "platform/console.h"
 #include "platform/text_file.h"
-#include "resets/reset_class.h"
-#include "rooms/room_class.h"
 #include "walk/walk_through.h"
 
 namespace {

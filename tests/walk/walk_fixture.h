@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "area/area_class.h"
+#include "model/area_class.h"
 #include "platform/memory_console.h"
 #include "support/temp_folder.h"
 

@@ -1,0 +1,120 @@
+#include "editors/exit_editor.h"
+
+#include <cstring>
+
+#include "base/owned_string.h"
+#include "model/reset_class.h"
+#include "pickers/list_fields.h"
+#include "pickers/object_pickers.h"
+#include "pickers/room_pickers.h"
+#include "ui/editor_results.h"
+#include "ui/form_fields.h"
+#include "ui/prompts.h"
+
+namespace {
+
+// The exit form's labels are green, not the grey of the room's other windows.
+constexpr colour_set exit_colours{room_colours.frame, room_colours.frame, room_colours.hot};
+constexpr int last_value_column = 63;
+constexpr int title_row = 8;
+constexpr int title_colour = 14;
+constexpr const char* exit_labels =
+    "~1~. To Room:\n"
+    "~2~. Door Type:\n"
+    "~3~. Door Keywords:\n"
+    "~4~. Door Reset:\n"
+    "~5~. Key:\n"
+    "~6~. Direction Description\n"
+    "~7~. Door Name(Optional):";
+
+void show_direction_name(int direction) {
+    static const char* const names[direction_count] = {"NORTH", "EAST", "SOUTH",
+                                                       "WEST",  "UP",   "DOWN"};
+    const int n = static_cast<int>(std::strlen(names[direction]));
+    print_field(names[direction], 41 - n / 2 - n % 2, title_row, 40 + n / 2, title_colour);
+}
+
+const char* door_state_name(const reset_class* reset) {
+    static const char* const states[] = {"Open", "Closed", "Locked"};
+    if (!reset) return "Don't Set";
+    return reset->argument3 >= 0 && reset->argument3 <= 2 ? states[reset->argument3] : "";
+}
+
+void show_door_state(const room_class& room, int direction) {
+    const reset_class* reset = find_door_reset(room.vnum, static_cast<int16_t>(direction));
+    print_field(door_state_name(reset), 33, 13, last_value_column, value_colour);
+}
+
+// Don't Set, Open, Closed, Locked and back to Don't Set; only an exit with a door gets a
+// door reset.
+void step_door_reset(const room_class& room, int direction) {
+    if (reset_class* reset = find_door_reset(room.vnum, static_cast<int16_t>(direction))) {
+        if (reset->argument3 < 2)
+            ++reset->argument3;
+        else
+            delete reset;
+        return;
+    }
+    if (room.exits[direction].door_type <= 0) {
+        message_box_whole("\n  No Door, cannot create Door Reset.");
+        return;
+    }
+    reset_class* reset = new reset_class('D');
+    reset->argument1 = room.vnum;
+    reset->argument2 = static_cast<int16_t>(direction);
+    reset->argument3 = 0;
+}
+
+// An exit without a door has no door state: every door reset of it goes (the game refuses
+// to boot an area with a door reset on an exit that has no door).
+void delete_door_resets(const room_class& room, int direction) {
+    while (reset_class* reset = find_door_reset(room.vnum, static_cast<int16_t>(direction)))
+        delete reset;
+}
+
+bool is_blank(const char* text) { return text[std::strspn(text, " \t\n\v\f\r")] == '\0'; }
+
+void release_if_blank(char*& text) {
+    if (text && is_blank(text)) free_string(text);
+}
+
+}  // namespace
+
+int edit_exit(room_class& room, int direction) {
+    if (direction < 0 || direction >= direction_count) return edit_leave;
+    room_exit& exit = room.exits[direction];
+
+    form_field door_type = list_value_field("2", {32, 11, last_value_column}, exit.door_type,
+                                            "doors.lst", room_colours);
+    door_type.edit = [pick = door_type.edit, &room, &exit, direction] {
+        pick();
+        if (exit.door_type <= 0) delete_door_resets(room, direction);
+    };
+
+    form_field direction_description =
+        text_block_field("6", 0, 0, exit.direction_description, 100, "Exit Description");
+    direction_description.show = nullptr;  // the window has no room for the text
+
+    form f;
+    f.window = form_window{16, 8, 65, 18, exit_colours, exit_labels};
+    f.fields = {
+        record_field("1", {30, 10, last_value_column}, exit.to_room, pick_room, print_room_ref,
+                     true),
+        door_type,
+        typed_text_field("3", {36, 12, last_value_column}, exit.door_keywords, 27),
+        {"4", [&room, direction] { show_door_state(room, direction); },
+         [&room, direction] { step_door_reset(room, direction); }},
+        record_field("5", {26, 14, last_value_column}, exit.key, pick_object, print_object_ref,
+                     true),
+        direction_description,
+        text_line_field("7", {42, 16, last_value_column}, exit.door_name, "Door Name"),
+    };
+    f.leave_keys = {{"\x1b", edit_leave, [&exit] {
+                         release_if_blank(exit.door_keywords);
+                         release_if_blank(exit.direction_description);
+                         release_if_blank(exit.door_name);
+                         return true;
+                     }}};
+    f.on_open = [direction] { show_direction_name(direction); };
+    return run_form(f);
+}

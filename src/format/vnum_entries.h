@@ -1,0 +1,19 @@
+// The entry loop of the #MOBILES, #OBJECTS and #ROOMS blocks: "#vnum" and the entry's
+// body, up to "#0".
+#pragma once
+
+#include <cstdint>
+
+#include "format/read_primitives.h"
+
+// Hands each vnum to read_entry, which reads the body of its entry. A missing "#" ends the
+// program with the block's own message.
+template <class entry_reader>
+void read_vnum_entries(text_file* f, const char* missing_hash_message, entry_reader read_entry) {
+    for (;;) {
+        if (read_char(f) != '#') parse_error(missing_hash_message);
+        int16_t vnum = read_integer(f);
+        if (vnum == 0) return;
+        read_entry(vnum);
+    }
+}

@@ -1,0 +1,167 @@
+#include "model/area_reader.h"
+
+#include <string>
+
+#include "base/owned_string.h"
+#include "format/read_primitives.h"
+#include "model/area_class.h"
+#include "model/help_class.h"
+#include "model/mob_class.h"
+#include "model/obj_class.h"
+#include "model/reset_class.h"
+#include "model/room_class.h"
+#include "model/room_specials.h"
+#include "model/shop_class.h"
+#include "model/sort_by_vnum.h"
+#include "platform/text_file.h"
+
+namespace {
+
+struct block_reader {
+    const char* name;
+    void (*read)(text_file*);
+};
+
+// Compared in this order, exactly and case-sensitively; "AREA" and "$" are handled apart.
+const block_reader block_readers[] = {
+    {"HELPS", read_helps_block},       {"MOBILES", read_mobiles_block},
+    {"OBJECTS", read_objects_block},   {"ROOMS", read_rooms_block},
+    {"RESETS", read_resets_block},     {"SHOPS", read_shops_block},
+    {"SPECIALS", read_specials_block}, {"RSPECS", read_rspecs_block},
+    {"TRIGGERS", read_triggers_block},
+};
+
+// A cursor over the header string.
+struct header_cursor {
+    const std::string& text;
+    size_t at = 0;
+
+    char current() const { return at < text.size() ? text[at] : '\0'; }
+    void skip_blanks() {
+        while (at < text.size() && is_white_space(text[at])) ++at;
+    }
+    // A run of digits as a number, wrapping around in 16 bits like the file's integers.
+    int16_t number() {
+        uint16_t value = 0;
+        while (is_digit(current())) value = static_cast<uint16_t>(value * 10 + (text[at++] - '0'));
+        return static_cast<int16_t>(value);
+    }
+    std::string word() {
+        size_t start = at;
+        while (at < text.size() && !is_white_space(text[at])) ++at;
+        return text.substr(start, at - start);
+    }
+    std::string rest() {
+        std::string tail = text.substr(at);
+        at = text.size();
+        return tail;
+    }
+};
+
+void read_level_range(area_class& area, header_cursor& cursor) {
+    ++cursor.at;  // the "{"
+    cursor.skip_blanks();
+    if (is_digit(cursor.current())) {
+        area.low_level = cursor.number();
+        cursor.skip_blanks();
+        if (is_digit(cursor.current())) {
+            area.high_level = cursor.number();
+            cursor.skip_blanks();
+        }
+        return;
+    }
+    area.low_level = level_all;
+    size_t close = cursor.text.find('}', cursor.at);
+    if (close != std::string::npos) cursor.at = close;
+}
+
+// Counts the hundreds of one list into the table shared by the three lists.
+struct hundreds_table {
+    static constexpr int capacity = 10;
+    int16_t hundred[capacity];
+    long count[capacity];
+    int used = 0;
+
+    void add(int16_t vnum) {
+        int16_t h = static_cast<int16_t>(vnum / 100);
+        for (int i = 0; i < used; ++i) {
+            if (hundred[i] == h) {
+                ++count[i];
+                return;
+            }
+        }
+        if (used == capacity) return;
+        hundred[used] = h;
+        count[used] = 1;
+        ++used;
+    }
+    template <class R>
+    void add_list(const R* list) {
+        for (const R* record = list; record; record = record->next) add(record->vnum);
+    }
+    int16_t most_frequent() const {
+        if (used == 0) return -1;
+        int best = 0;
+        for (int i = 1; i < used; ++i) {
+            if (count[i] > count[best]) best = i;
+        }
+        return hundred[best];
+    }
+};
+
+}  // namespace
+
+void read_area_header(area_class& area, text_file* f) {
+    std::string header;
+    read_string(&header, f);
+    header_cursor cursor{header};
+    cursor.skip_blanks();
+    if (cursor.current() == '{') read_level_range(area, cursor);
+    if (cursor.current() == '}') ++cursor.at;
+    cursor.skip_blanks();
+    replace_string(area.author, cursor.word());
+    cursor.skip_blanks();
+    replace_string(area.name, cursor.rest());
+
+    int c = read_char(f);
+    if (c == 'F')
+        area.area_flags = read_integer(f);
+    else
+        f->unget(c);
+}
+
+void read_area_file(area_class& area, text_file* f) {
+    area.crlf_line_ends = f->crlf_line_ends();
+    line_number = 1;  // whatever was read before, an error names the line of this file
+    std::string block_name;
+    for (;;) {
+        if (read_char(f) != '#') parse_error("'#' Expected(Looking for Block)");
+        read_word(&block_name, f);
+        if (block_name == "AREA") {
+            read_area_header(area, f);
+            continue;
+        }
+        if (block_name == "$") return;
+        const block_reader* reader = nullptr;
+        for (const block_reader& candidate : block_readers) {
+            if (block_name == candidate.name) reader = &candidate;
+        }
+        if (!reader) parse_error("Unknown Block Type");
+        reader->read(f);
+    }
+}
+
+int16_t compute_area_number() {
+    hundreds_table table;
+    table.add_list(mob_list);
+    table.add_list(obj_list);
+    table.add_list(room_list);
+    return table.most_frequent();
+}
+
+void arrange_read_area(area_class& area) {
+    area.area_number = compute_area_number();
+    sort_by_vnum(mob_list);
+    sort_by_vnum(obj_list);
+    sort_by_vnum(room_list);
+}

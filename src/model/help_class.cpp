@@ -1,0 +1,41 @@
+#include "model/help_class.h"
+
+#include "base/owned_string.h"
+#include "format/read_primitives.h"
+#include "format/record_list.h"
+#include "format/write_primitives.h"
+
+help_class* help_list = nullptr;
+
+help_class::help_class(int16_t level) : next(nullptr), level(level) {
+    append_record(help_list, this);
+}
+
+help_class::~help_class() {
+    free_string(keywords);
+    free_string(text);
+    unlink_record(help_list, this);
+}
+
+void help_class::read_help_texts(const std::string& keyword_text, text_file* f) {
+    replace_string(keywords, keyword_text);
+    read_string_into(text, f);
+}
+
+void help_class::write_help(FILE* out) const {
+    std::fprintf(out, "%i ", level);
+    write_line_string(out, keywords);
+    write_text_string(out, text);
+}
+
+void read_helps_block(text_file* f) {
+    for (;;) {
+        int16_t level = read_integer(f);
+        std::string keyword_text;
+        read_string(&keyword_text, f);
+        if (keyword_text == "$") return;
+        (new help_class(level))->read_help_texts(keyword_text, f);
+    }
+}
+
+void clear_help_list() { destroy_list(help_list); }

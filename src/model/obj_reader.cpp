@@ -1,0 +1,61 @@
+// Reading the #OBJECTS block.
+#include "format/read_primitives.h"
+#include "format/record_list.h"
+#include "format/vnum_entries.h"
+#include "model/obj_class.h"
+
+void obj_class::read_object(text_file* f) {
+    read_string_into(names, f);
+    read_string_into(short_description, f);
+    read_string_into(long_description, f);
+    // The action description: the editor keeps none and writes it empty.
+    read_string(nullptr, f);
+    item_type = read_integer(f);
+    object_flags = read_flags(f);
+    wear_flags = read_flags(f);
+    for (int16_t& value : values) value = read_integer(f);
+    weight = read_integer(f);
+    cost = read_flags(f);
+    read_integer(f);  // rent, written back as 0
+
+    list_end<apply> applies_end(applies);
+    list_end<extra_description> extra_descriptions_end(extra_descriptions);
+    for (;;) {
+        int c = read_char(f);
+        switch (c) {
+            case '#':
+                f->unget(c);
+                return;
+            case 'A': {
+                int16_t location = read_integer(f);
+                int16_t modifier = read_integer(f);
+                applies_end.append(new apply{nullptr, location, modifier});
+                break;
+            }
+            case 'E':
+                read_extra_description(extra_descriptions_end, f);
+                break;
+            case 'F':
+                flammable = 1;
+                break;
+            case 'M':
+                metallic = 1;
+                break;
+            case 'T':
+                two_handed = 1;
+                break;
+            case 'U':
+                break;
+            default:
+                parse_error("Unknown Obj Letter(Looking for 'E', 'A', 'T', 'M', or 'F')");
+        }
+    }
+}
+
+void read_objects_block(text_file* f) {
+    read_vnum_entries(f, "'#' Expected(Looking for Object Vnum", [f](int16_t vnum) {
+        obj_class* obj = new obj_class(vnum);
+        obj->line = current_line();
+        obj->read_object(f);
+    });
+}

@@ -1,0 +1,60 @@
+// The resets of the area: the rules that place mobiles and objects and set doors,
+// kept in five lists by type, and the #RESETS block.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "base/util_class.h"
+#include "platform/text_file.h"
+
+class reset_class : public util_class {
+public:
+    // A reset of the type with the default numbers, linked at the tail of its type's list
+    // (M, E and G: mob_reset_list; O: obj_reset_list; P: put_reset_list;
+    // D: door_reset_list; R: r_reset_list); a reset of any other type is linked nowhere.
+    explicit reset_class(char reset_type);
+    // A reset linked directly after the given one, so that a new E or G reset joins its
+    // M reset's group in first place.
+    reset_class(char reset_type, reset_class* after);
+    // Unlinks the reset from its type's list (every type but D, O, P and R from
+    // mob_reset_list); the E and G resets after an M reset stay where they are.
+    ~reset_class();
+    reset_class(const reset_class&) = delete;
+    reset_class& operator=(const reset_class&) = delete;
+
+    // Reads the numbers of one reset line after its type letter, and the rest of the line.
+    void read_reset(text_file* f);
+    // Writes the reset's line with its comment naming the records it refers to.
+    void write_reset(FILE* f) const;
+
+    reset_class* next;
+    char type;
+    int16_t argument1;
+    int16_t argument2;
+    int16_t argument3;
+    // The line of the file it stands on; 0 for a reset made in the editor.
+    int line = 0;
+};
+
+// M resets, each followed by its group of E and G resets.
+extern reset_class* mob_reset_list;
+extern reset_class* obj_reset_list;
+extern reset_class* put_reset_list;
+extern reset_class* door_reset_list;
+extern reset_class* r_reset_list;
+
+// The first door reset of the room's exit in the direction, or null.
+reset_class* find_door_reset(int16_t room_vnum, int16_t direction);
+// Destroys the M reset together with the E and G resets of its group.
+void delete_mob_reset(reset_class* mob_reset);
+// Destroys every reset, the lists in the order mob, obj, put, door, r.
+void clear_reset_lists();
+
+// Every reset's line as the #RESETS block holds them: the door, R, object, put and
+// mobile lists in turn, each in its own order. Looks the named records up once for all
+// lines, so a large block is written in time proportional to its size.
+void write_all_resets(FILE* f);
+
+// Reads the #RESETS block after its header line, up to its "S".
+void read_resets_block(text_file* f);

@@ -1,0 +1,66 @@
+#include "model/room_specials.h"
+
+#include <string>
+
+#include "base/owned_string.h"
+#include "format/dropped_entries.h"
+#include "format/read_primitives.h"
+#include "format/vnum_index.h"
+#include "format/write_primitives.h"
+
+void room_class::write_rspec(FILE* f) const {
+    std::fprintf(f, "D %i ", vnum);
+    write_text(f, rspec);
+    std::fprintf(f, "  * %s\n", comment_text(title).c_str());
+}
+
+void room_class::write_trigger(FILE* f) const {
+    if (!trigger || !trigger->name) return;
+    std::fprintf(f, "%c %i %i ", trigger->letter, vnum, trigger->direction);
+    write_text(f, trigger->name);
+    std::fprintf(f, "  * %s\n", comment_text(title).c_str());
+}
+
+namespace {
+
+// Reads the block's lines up to "S", skipping "*" comment lines, and hands each entry's
+// letter to read_entry, which reads the entry's fields; the rest of every line (the
+// title written as a comment) is skipped.
+template <class entry_reader>
+void read_room_lines(text_file* f, entry_reader read_entry) {
+    for (int letter = read_char(f); letter != 'S'; letter = read_char(f)) {
+        if (letter != '*') read_entry(static_cast<char>(letter));
+        skip_rest_of_line(f);
+    }
+}
+
+}  // namespace
+
+// The first line for a room wins; lines for rooms not in the area are dropped.
+void read_rspecs_block(text_file* f) {
+    const vnum_index<room_class> rooms(room_list);  // no room comes or goes in the block
+    read_room_lines(f, [f, &rooms](char) {
+        int16_t vnum = read_integer(f);
+        std::string name;
+        read_word(&name, f);
+        room_class* room = rooms.find(vnum);
+        if (!room) report_dropped_entry(dropped_block::rspecs, vnum, current_line());
+        if (room && !room->rspec) room->rspec = copy_string(name);
+    });
+}
+
+void read_triggers_block(text_file* f) {
+    const vnum_index<room_class> rooms(room_list);
+    read_room_lines(f, [f, &rooms](char letter) {
+        int16_t vnum = read_integer(f);
+        int16_t direction = read_integer(f);
+        std::string name;
+        read_word(&name, f);
+        room_class* room = rooms.find(vnum);
+        if (!room) report_dropped_entry(dropped_block::triggers, vnum, current_line());
+        if (room && !room->trigger) {
+            room->trigger = new room_trigger(nullptr, direction, letter);
+            replace_string(room->trigger->name, name);  // every byte of the word
+        }
+    });
+}

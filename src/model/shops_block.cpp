@@ -1,0 +1,39 @@
+// The #SHOPS block: one line per shop, after the mobiles it belongs to.
+#include "format/dropped_entries.h"
+#include "format/read_primitives.h"
+#include "format/vnum_index.h"
+#include "format/write_primitives.h"
+#include "model/mob_class.h"
+#include "model/shop_class.h"
+
+void read_shops_block(text_file* f) {
+    const vnum_index<mob_class> mobiles(mob_list);  // no mobile comes or goes in the block
+    for (;;) {
+        int16_t keeper = read_integer(f);
+        if (keeper == 0) return;
+        int line = current_line();
+        // Read into a local record so nothing is left allocated when a line is malformed.
+        shop_record shop;
+        for (int16_t& type : shop.buy_types) type = read_integer(f);
+        // Profit on buying and on selling, written back as constants.
+        read_integer(f);
+        read_integer(f);
+        shop.open_hour = read_integer(f);
+        shop.close_hour = read_integer(f);
+        shop.race = read_integer(f);
+        skip_rest_of_line(f);
+
+        mob_class* mob = mobiles.find(keeper);
+        if (!mob) report_dropped_entry(dropped_block::shops, keeper, line);
+        if (!mob || mob->shop) continue;
+        shop.keeper = keeper;
+        mob->shop = new shop_record(shop);
+    }
+}
+
+void mob_class::write_shop(FILE* out) const {
+    std::fprintf(out, "%i  %i %i %i %i %i  100 100  %i %i  %i * %s\n", vnum, shop->buy_types[0],
+                 shop->buy_types[1], shop->buy_types[2], shop->buy_types[3], shop->buy_types[4],
+                 shop->open_hour, shop->close_hour, shop->race,
+                 comment_text(short_description).c_str());
+}

@@ -1,0 +1,35 @@
+// The #SPECIALS block: one line per mobile with a special function.
+#include <string>
+
+#include "base/owned_string.h"
+#include "format/dropped_entries.h"
+#include "format/read_primitives.h"
+#include "format/vnum_index.h"
+#include "format/write_primitives.h"
+#include "model/mob_class.h"
+
+void read_specials_block(text_file* f) {
+    const vnum_index<mob_class> mobiles(mob_list);  // no mobile comes or goes in the block
+    for (;;) {
+        int c = read_char(f);
+        if (c == 'S') return;
+        if (c == '*') {
+            skip_rest_of_line(f);
+            continue;
+        }
+        // Any other character is the entry's letter ("M" in written files).
+        int16_t vnum = read_integer(f);
+        mob_class* mob = mobiles.find(vnum);
+        if (!mob) report_dropped_entry(dropped_block::specials, vnum, current_line());
+        std::string name;
+        read_word(&name, f);
+        if (mob && !mob->special_function) mob->special_function = copy_string(name);
+        skip_rest_of_line(f);
+    }
+}
+
+void mob_class::write_special(FILE* out) const {
+    std::fprintf(out, "M %i ", vnum);
+    write_text(out, special_function);
+    std::fprintf(out, "  * %s\n", comment_text(short_description).c_str());
+}

@@ -1,9 +1,0 @@
-#include "objects/apply_class.h"
-
-#include "io/record_list.h"
-
-apply* append_apply(apply*& list, int16_t location, int16_t modifier) {
-    return append_record(list, new apply{nullptr, location, modifier});
-}
-
-void free_applies(apply*& list) { destroy_list(list); }

@@ -1,6 +1,0 @@
-#pragma once
-
-#include "objects/obj_class.h"
-
-// The full-screen object form. Returns edit_delete ("*") or edit_leave (Esc).
-int edit_object(obj_class& obj);

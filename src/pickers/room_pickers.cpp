@@ -1,0 +1,13 @@
+#include "pickers/room_pickers.h"
+
+#include "model/room_class.h"
+#include "pickers/record_pickers.h"
+
+int16_t pick_room(int16_t current, bool offer_none) {
+    return pick_record(room_list, &room_class::title, current, offer_none, room_colours);
+}
+
+void print_room_ref(int16_t number, int first_column, int row, int last_column, int attribute) {
+    print_record_ref(room_list, &room_class::title, number, first_column, row, last_column,
+                     attribute);
+}

@@ -1,3 +1,0 @@
-#include "ui/text_buffer.h"
-
-char text_buffer[text_buffer_size];

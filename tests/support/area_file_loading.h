@@ -1,0 +1,16 @@
+// Reading a whole area text the way loading does, for the area-file tests.
+#pragma once
+
+#include <string>
+
+#include "model/area_class.h"
+#include "model/area_reader.h"
+#include "platform/text_file.h"
+
+// Clears the area, reads every block, works out the area number and sorts the lists.
+inline void load_area_text(area_class& area, const std::string& bytes) {
+    area.clear();
+    text_file file(bytes);
+    read_area_file(area, &file);
+    arrange_read_area(area);
+}
