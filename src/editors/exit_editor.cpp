@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/owned_string.h"
+#include "model/record_editing.h"
 #include "model/reset_class.h"
 #include "pickers/list_fields.h"
 #include "pickers/object_pickers.h"
@@ -52,24 +53,21 @@ void step_door_reset(const room_class& room, int direction) {
         if (reset->argument3 < 2)
             ++reset->argument3;
         else
-            delete reset;
+            remove_reset(*reset);
         return;
     }
     if (room.exits[direction].door_type <= 0) {
         message_box_whole("\n  No Door, cannot create Door Reset.");
         return;
     }
-    reset_class* reset = new reset_class('D');
-    reset->argument1 = room.vnum;
-    reset->argument2 = static_cast<int16_t>(direction);
-    reset->argument3 = 0;
+    add_door_reset(room.vnum, static_cast<int16_t>(direction), 0);
 }
 
 // An exit without a door has no door state: every door reset of it goes (the game refuses
 // to boot an area with a door reset on an exit that has no door).
 void delete_door_resets(const room_class& room, int direction) {
     while (reset_class* reset = find_door_reset(room.vnum, static_cast<int16_t>(direction)))
-        delete reset;
+        remove_reset(*reset);
 }
 
 bool is_blank(const char* text) { return text[std::strspn(text, " \t\n\v\f\r")] == '\0'; }
