@@ -1,14 +1,16 @@
 #include "check/world_checks.h"
 
+#include "model/room_class.h"
+
 void report(finding_list& findings, const area_model& area, int line, severity level,
             const char* code, std::string message, std::vector<int> vnums) {
     findings.add({area.file, line, level, code, std::move(message), std::move(vnums), area.order});
 }
 
 std::string direction_name(int direction) {
-    static const char* const names[] = {"north", "east", "south", "west", "up", "down"};
-    if (direction < 0 || direction > 5) return "direction " + std::to_string(direction);
-    return names[direction];
+    if (direction < 0 || direction >= direction_count)
+        return "direction " + std::to_string(direction);
+    return direction_word(direction);
 }
 
 std::string door_state_name(int state) {

@@ -1,6 +1,8 @@
 #include "editors/exit_editor.h"
 
+#include <cctype>
 #include <cstring>
+#include <string>
 
 #include "base/owned_string.h"
 #include "model/record_editing.h"
@@ -29,10 +31,10 @@ constexpr const char* exit_labels =
     "~7~. Door Name(Optional):";
 
 void show_direction_name(int direction) {
-    static const char* const names[direction_count] = {"NORTH", "EAST", "SOUTH",
-                                                       "WEST",  "UP",   "DOWN"};
-    const int n = static_cast<int>(std::strlen(names[direction]));
-    print_field(names[direction], 41 - n / 2 - n % 2, title_row, 40 + n / 2, title_colour);
+    std::string name = direction_word(direction);
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const int n = static_cast<int>(name.size());
+    print_field(name.c_str(), 41 - n / 2 - n % 2, title_row, 40 + n / 2, title_colour);
 }
 
 const char* door_state_name(const reset_class* reset) {
