@@ -129,9 +129,10 @@ std::string label_of(const std::vector<std::string>& labels, const key_set& keys
     for (const std::string& label : labels) {
         size_t mark = label.find('~');
         if (mark == std::string::npos || mark + 1 >= label.size()) continue;
-        size_t second = label.find('~', mark + 2);
-        if (second != std::string::npos && label.find('~', second + 1) != std::string::npos)
-            continue;  // several hot keys: the label belongs to no single key
+        // "~1~" or "~1" marks the one key; any other mark makes the label one of several keys.
+        size_t after = mark + 2;
+        if (after < label.size() && label[after] == '~') ++after;
+        if (label.find('~', after) != std::string::npos) continue;
         const unsigned char hot = static_cast<unsigned char>(label[mark + 1]);
         for (int code : keys.codes()) {
             if (code < 256 && std::toupper(code) == std::toupper(hot)) {
