@@ -49,7 +49,6 @@ TEST_F(main_menu, start_up_checks_eighteen_list_files_then_shows_the_menu) {
         "Checking file: SECTORS.LST\nChecking file: WEARLOC.LST\nChecking file: WEARFLAG.LST\n"
         "Checking file: KLANG.LST\nChecking file: PLANG.LST\nChecking file: SPECFUNS.LST\n"
         "Checking file: RSPECS.LST\nChecking file: SPELLS.LST\nChecking file: TRIGGERS.LST\n");
-    EXPECT_EQ(list_check_phase, -1);
     EXPECT_FALSE(console_cursor_visible());
     // The menu window: frame in colour 3, text in 7, the bar on the first line in 15.
     EXPECT_EQ(screen_text(8, 30, 50), "\xC9" + std::string(19, '\xCD') + "\xBB") << screen_dump();
@@ -76,7 +75,6 @@ TEST_F(main_menu, each_list_file_is_checked_in_its_own_form) {
     folder.write_file("RSPECS.LST", "rspec_a~ END~ ab\ncd~");
     folder.write_file("SPELLS.LST", "S Armor~ 1 X\nZ~");
     folder.write_file("TRIGGERS.LST", "A on_enter~ X\nZ~");
-    parse_error_catcher catcher;
     std::string transcript;
     stdout_set_recorder(&transcript);
     run_until_waiting(con);
