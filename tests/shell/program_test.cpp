@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -11,8 +12,9 @@
 #include "platform/console.h"
 #include "platform/memory_console.h"
 #include "shell/main_menu_script.h"
+#include "shell/start_up_check.h"
+#include "shell/terminal_parse_error.h"
 #include "support/editor_fixture.h"
-#include "support/parse_error_catcher.h"
 #include "support/screen_text.h"
 #include "support/temp_folder.h"
 
@@ -180,6 +182,30 @@ TEST_F(main_menu, list_file_that_cannot_be_read_is_reported_and_the_menu_still_c
         EXPECT_EQ(menu_con.paused_seconds(), 2);
         EXPECT_EQ(highlighted_line(), 0) << screen_dump();
     }
+}
+
+// A malformed list file ends the program at start-up: the message and its line below the
+// check's report, in colour 7 with the cursor shown, and again on standard output, with
+// exit status 1.
+TEST_F(main_menu, a_malformed_list_file_ends_the_start_up_with_its_message_and_line) {
+    folder.write_file("SPELLS.LST", "S Armor~ 1\nS Bless~\nX\n");
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);  // the check reads what the program printed on stderr
+            run_start_up_check();
+        },
+        ::testing::ExitedWithCode(1), "^Flag Value Expected\nLine #2\n\n$");
+
+    console_set_colour(4);
+    console_show_cursor(false);
+    stdout_write("Checking file: SPELLS.LST\n");
+    show_parse_failure_below_report({"Flag Value Expected", 2, "SPELLS.LST"});
+    EXPECT_EQ(find_on_screen("Checking file: SPELLS.LST"), 1) << screen_dump();
+    EXPECT_EQ(find_on_screen("Flag Value Expected"), 2) << screen_dump();
+    EXPECT_EQ(find_on_screen("Line #2"), 3) << screen_dump();
+    EXPECT_EQ(screen_attrs(2, 1, 19), std::string(19, '7'));
+    EXPECT_EQ(console_row(), 5);  // below the blank line that ends the message
+    EXPECT_TRUE(console_cursor_visible());
 }
 
 }  // namespace
