@@ -54,7 +54,10 @@ bool is_list_end(const std::string& entry_name, const text_file* f) {
 }
 
 list_file_reader::list_file_reader(const char* name, entry_form form)
-    : file_(open_list_file(name)), form_(form) {}
+    : list_file_reader(open_list_file(name), form) {}
+
+list_file_reader::list_file_reader(std::unique_ptr<text_file> file, entry_form form)
+    : file_(std::move(file)), form_(form) {}
 
 bool list_file_reader::next_entry() {
     if (!file_ || ended_) return false;

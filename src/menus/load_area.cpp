@@ -72,7 +72,8 @@ int load_area(area_class& area) {
     std::string previous = text_or_empty(area.file_name);
     replace_string(area.file_name, chosen_name.c_str());
 
-    std::unique_ptr<text_file> file = text_file::open(chosen_name);
+    // The area is what the builder works on: only memory limits its size.
+    std::unique_ptr<text_file> file = text_file::open(chosen_name, any_file_size);
     if (!file) {
         message_box("\n        Couldn't open File.");
         restore_file_name(area, previous);
