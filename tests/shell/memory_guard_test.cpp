@@ -2,16 +2,15 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <new>
 
 #include "platform/memory_console.h"
 #include "shell/main_menu_script.h"
 #include "shell/program.h"
+#include "support/address_space_limit.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -30,17 +29,6 @@ TEST(memory_guard, running_out_of_memory_ends_with_the_message_and_status_1) {
         ::testing::ExitedWithCode(1), "Out of Memory: the file is too large to hold.");
 }
 
-// Leaves the process 128 MB of address space beyond what it takes now.
-void limit_memory() {
-    std::ifstream statm("/proc/self/statm");
-    rlim_t pages = 0;
-    statm >> pages;
-    rlimit limit;
-    limit.rlim_cur = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (128 << 20);
-    limit.rlim_max = RLIM_INFINITY;
-    setrlimit(RLIMIT_AS, &limit);
-}
-
 TEST(memory_guard, loading_an_area_file_too_large_to_hold_ends_with_the_message) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit allows";
@@ -55,7 +43,7 @@ TEST(memory_guard, loading_an_area_file_too_large_to_hold_ends_with_the_message)
     EXPECT_EXIT(
         {
             dup2(2, 1);
-            limit_memory();
+            limit_address_space(rlim_t{128} << 20);
             memory_console con;
             menu_script(con).load(0);
             std::exit(run_with_memory_guard(run_program));
