@@ -17,5 +17,6 @@ int main(int argc, char** argv) {
     terminal_console terminal;
     install_terminal_parse_error_handler();
     terminal_set_stop_handler(&recover_before_stopping);
-    return run_with_memory_guard(run_program);
+    // Out of memory, the area goes to its recovery file as on a stop signal.
+    return run_with_memory_guard(run_program, [] { recover_before_stopping(0); });
 }

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 #include "platform/memory_console.h"
 #include "shell/main_menu_script.h"
@@ -27,6 +28,29 @@ TEST(memory_guard, running_out_of_memory_ends_with_the_message_and_status_1) {
             std::exit(run_with_memory_guard([]() -> int { throw std::bad_alloc(); }));
         },
         ::testing::ExitedWithCode(1), "Out of Memory: the file is too large to hold.");
+}
+
+// The work is kept at the failed allocation, before unwinding takes the area away.
+TEST(memory_guard, running_out_of_memory_keeps_the_work_before_the_message) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit allows";
+#endif
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            limit_address_space(rlim_t{64} << 20);
+            static std::vector<char>* held = nullptr;
+            std::exit(run_with_memory_guard(
+                []() -> int {
+                    std::vector<char> area(1 << 20, 'a');
+                    held = &area;
+                    std::vector<char> huge(size_t{1} << 30);
+                    return huge[0];
+                },
+                [] { std::fprintf(stderr, "kept %zu bytes\n", held->size()); }));
+        },
+        ::testing::ExitedWithCode(1),
+        "kept 1048576 bytes\n(.|\n)*Out of Memory: the file is too large to hold.");
 }
 
 TEST(memory_guard, loading_an_area_file_too_large_to_hold_ends_with_the_message) {
