@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     int ended = prepare_run(read_command_line(argc, argv));
     if (ended >= 0) return ended;
     terminal_console terminal;
+    if (!terminal.usable()) return 2;  // no usable terminal, as for none at all
     install_terminal_parse_error_handler();
     terminal_set_stop_handler(&recover_before_stopping);
     // Out of memory, the area goes to its recovery file as on a stop signal.
