@@ -21,6 +21,7 @@
 #include "platform/key_decoder.h"
 #include "platform/terminal_colours.h"
 #include "platform/terminal_exit_guard.h"
+#include "platform/terminal_type.h"
 
 namespace {
 
@@ -273,7 +274,8 @@ terminal_console::terminal_console() {
     winch.sa_flags = SA_RESTART;
     sigaction(SIGWINCH, &winch, &active->previous_winch);
 
-    active->screen = newterm(nullptr, stdout, stdin);
+    // The type is looked up alone first: a newterm that fails keeps memory it never frees.
+    if (terminal_type_is_known()) active->screen = newterm(nullptr, stdout, stdin);
     if (!active->screen) {
         const char* type = std::getenv("TERM");
         std::fprintf(stderr,
