@@ -10,6 +10,7 @@
 #include "model/area_writer.h"
 #include "platform/console.h"
 #include "shell/recovery.h"
+#include "shell/stale_files.h"
 #include "shell/start_up_check.h"
 #include "ui/menu.h"
 #include "ui/prompts.h"
@@ -69,6 +70,7 @@ int run_program() {
     int remembered_choice = choice_create;
     console_show_cursor(false);
     const recovery_watch watched(area, area_changed);
+    remove_stale_files_with_notice();
     report_recovery_files();
 
     for (;;) {
