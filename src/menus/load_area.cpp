@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "base/owned_string.h"
+#include "menus/area_lock.h"
+#include "menus/file_on_disk.h"
 #include "menus/save_area.h"
 #include "model/area_class.h"
 #include "model/area_reader.h"
@@ -80,6 +82,17 @@ int load_area(area_class& area) {
         return -1;
     }
 
+    if (int holder = holder_of_area_file(chosen_name)) {
+        std::string question = " " + base_name_of(resolve_file_name(chosen_name)) +
+                               " is open in another\n zonewright (process " +
+                               std::to_string(holder) + ").\n Load it anyway (Y/N)?";
+        int key = message_box(question.c_str());
+        if (key != 'Y' && key != 'y') {
+            restore_file_name(area, previous);
+            return -1;
+        }
+    }
+
     if (area.area_number != -1) {
         int key = message_box("    Area already Created or Loaded.\n           Save First(Y/N)?");
         bool yes = key == 'Y' || key == 'y';
@@ -101,6 +114,8 @@ int load_area(area_class& area) {
 
     arrange_read_area(area);
     if (area.area_number == -1) area.area_number = 0;
+    hold_area_file(chosen_name);
+    note_file_on_disk(chosen_name.c_str());
 
     write_area_file(area, backup_file_name(area.file_name).c_str());
     return 1;

@@ -1,6 +1,7 @@
-// Files that exist only while they are being written (the new copy of a file being saved,
-// renamed over the old one once complete). If a signal ends the program meanwhile, the
-// exit guard removes them on the way out, so no half-written hidden file stays behind.
+// Files that exist only while the program runs: the new copy of a file being saved (renamed
+// over the old one once complete), the lock of the area being edited. If a signal ends the
+// program meanwhile, the exit guard removes them on the way out, so no hidden file stays
+// behind.
 #pragma once
 
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "format/read_state.h"
 #include "menus/area_creation.h"
+#include "menus/area_lock.h"
 #include "menus/area_menu.h"
 #include "menus/credits.h"
 #include "menus/load_area.h"
@@ -109,6 +110,7 @@ int run_program() {
                 break;
             case choice_exit:
                 if (confirm_exit(area, area_changed)) {
+                    release_area_file();
                     console_set_colour(7);
                     console_show_cursor(true);
                     clear_screen();
