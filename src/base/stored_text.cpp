@@ -12,7 +12,15 @@ std::string as_read_back(std::string_view text) {
         ++start;
     size_t end = text.size();
     while (end > start && is_trailing_blank(text[end - 1])) --end;
-    return std::string(text.substr(start, end - start));
+    // Carriage returns before a line feed are read as no character at all.
+    std::string kept;
+    for (size_t i = start; i < end; ++i) {
+        size_t after = i;
+        while (after < end && text[after] == '\r') ++after;
+        if (after > i && after < end && text[after] == '\n') i = after;
+        kept += text[i];
+    }
+    return kept;
 }
 
 std::string as_one_word(std::string_view text) {

@@ -11,7 +11,8 @@
 // vertical tab, form feed, carriage return.
 inline bool is_stored_white_space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// The text without white space at its start nor blanks (blank, tab, CR, LF) at its end.
+// The text without white space at its start nor blanks (blank, tab, CR, LF) at its end, and
+// without the carriage returns before a line feed, which reading drops.
 std::string as_read_back(std::string_view text);
 
 // A word of the header line (the author): stored without any white space in it, since the

@@ -48,6 +48,7 @@ TEST(stored_text, is_what_the_reader_gives_back_whatever_blanks_end_it) {
         {" ", ""},
         {"", ""},
         {"inner  blanks  stay", "inner  blanks  stay"},
+        {"two\r\r\nlines\rkept", "two\nlines\rkept"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
