@@ -5,14 +5,14 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 
 #include "check/area_loading.h"
-#include "check/folder_files.h"
 #include "check/list_names.h"
+#include "platform/file_reading.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -30,23 +30,19 @@ bool is_boot_list(const std::string& path) {
     return strcasecmp(name.c_str(), boot_list_name) == 0;
 }
 
-// The file's bytes; false, with errno's reason, when it cannot be read.
+// The file's bytes as the editor would read them; false, with the reason, for anything but a
+// regular file of at most the size any area file has.
 bool read_bytes(const std::string& path, std::string* bytes, std::string* reason) {
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        *reason = errno ? std::strerror(errno) : "cannot be opened";
+    file_contents contents = read_regular_file(path);
+    if (contents.result != file_contents::read) {
+        *reason = reason_not_read(contents);
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        *reason = errno ? std::strerror(errno) : "read error";
-        return false;
-    }
-    *bytes = text.str();
+    bytes->swap(contents.bytes);
     return true;
 }
+
+std::string reason_of(int error) { return std::strerror(error); }
 
 // Collects the area files in checking order, each once.
 class file_collector {
@@ -55,18 +51,19 @@ public:
         : result_(result), findings_(findings) {}
 
     void add_path(const std::string& path) {
-        switch (kind_of_path(path)) {
+        int error = 0;
+        switch (kind_of_path(path, &error)) {
             case path_kind::missing:
-                report_unreadable(path, "no such file or folder", result_, findings_, -1);
+                report_unreadable(path,
+                                  error == ENOENT ? "no such file or folder" : reason_of(error),
+                                  result_, findings_, -1);
                 break;
             case path_kind::folder:
-                for (const std::string& name : entries_with_extension(path, ".are")) {
-                    std::string file = path_in_folder(path, name);
-                    // A folder named like an area file is not one.
-                    if (kind_of_path(file) != path_kind::folder) add_file(file);
-                }
+                add_folder(path);
                 break;
-            case path_kind::file:
+            case path_kind::regular_file:
+            case path_kind::other:
+                // Anything but a regular file is refused when it is read.
                 if (is_boot_list(path))
                     add_boot_list(path);
                 else
@@ -79,6 +76,20 @@ public:
     std::vector<std::string> files;
 
 private:
+    // A folder it may not read is an unreadable path, not an empty world.
+    void add_folder(const std::string& path) {
+        folder_listing listing = list_folder(path, ".are");
+        if (listing.error) {
+            report_unreadable(path, reason_of(listing.error), result_, findings_, -1);
+            return;
+        }
+        for (const std::string& name : listing.names) {
+            std::string file = path_in_folder(path, name);
+            // A folder named like an area file is not one.
+            if (kind_of_path(file) != path_kind::folder) add_file(file);
+        }
+    }
+
     void add_file(const std::string& path) {
         std::error_code error;
         std::string key = std::filesystem::weakly_canonical(path, error).string();
@@ -125,8 +136,8 @@ private:
 // The list files for each folder, read once; null for a folder without any.
 class list_folders {
 public:
-    list_folders(const std::string& given, finding_list& findings)
-        : given_(given), findings_(findings) {}
+    list_folders(const std::string& given, world_reading& result, finding_list& findings)
+        : given_(given), result_(result), findings_(findings) {}
 
     std::shared_ptr<const list_names> for_area(const std::string& area_file) {
         const std::string& folder = given_.empty() ? lists_beside(folder_of(area_file)) : given_;
@@ -150,6 +161,7 @@ private:
     std::shared_ptr<const list_names> read_folder(const std::string& folder) {
         std::string shown = folder.empty() ? "." : folder;
         auto lists = std::make_shared<list_names>(read_list_names(folder, findings_));
+        if (lists->unreadable) result_.unreadable = true;
         if (lists->none_found) {
             findings_.add({shown,
                            0,
@@ -180,6 +192,7 @@ private:
     }
 
     std::string given_;
+    world_reading& result_;
     finding_list& findings_;
     std::map<std::string, std::string> lists_folder_of_;
     std::map<std::string, std::shared_ptr<const list_names>> read_;
@@ -192,7 +205,7 @@ world_reading read_world(const std::vector<std::string>& paths, const std::strin
     world_reading result;
     file_collector collector(result, findings);
     for (const std::string& path : paths) collector.add_path(path);
-    list_folders lists(lists_folder, findings);
+    list_folders lists(lists_folder, result, findings);
     int order = 0;
     for (const std::string& file : collector.files) {
         ++result.files;

@@ -1,5 +1,6 @@
 #include "model/area_writer.h"
 
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,23 +59,12 @@ void write_area_blocks(area_class& area, FILE* out) {
 
 namespace {
 
-// The folder part of a path ("." for a bare name), where the new file must be made so that
-// the final rename stays within one file system.
-std::string folder_of(const std::string& path) {
-    size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string base_name_of(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// The mode a newly created file would get, or the old file's own mode when replacing it.
+// The mode a newly created file would get, or the old file's own mode when replacing it
+// (a link being replaced has no mode worth keeping).
 mode_t mode_for(const std::string& target) {
     struct stat old_file;
-    if (::stat(target.c_str(), &old_file) == 0) return old_file.st_mode & 07777;
+    if (::lstat(target.c_str(), &old_file) == 0 && !S_ISLNK(old_file.st_mode))
+        return old_file.st_mode & 07777;
     mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
@@ -114,6 +104,30 @@ bool write_and_close(area_class& area, FILE* out) {
     return std::fclose(out) == 0 && written;
 }
 
+// The builder's own area files end in ".ARE"; every other name (.QBK, .SAV, .ORG) is a copy
+// the program makes beside the area.
+bool is_area_file_name(const std::string& name) {
+    return name.size() >= 4 && strcasecmp(name.c_str() + name.size() - 4, ".are") == 0;
+}
+
+// Where the new bytes go. Saving through a symbolic link to the area file replaces the file
+// it names, as writing into it did. A copy the program makes is never written through a
+// link planted under its name: the rename replaces the link itself.
+std::string file_to_replace(const char* file_name) {
+    std::string target = resolve_file_name(file_name);
+    if (!is_area_file_name(target)) return target;
+    if (char* real = ::realpath(target.c_str(), nullptr)) {
+        target = real;
+        std::free(real);
+    }
+    return target;
+}
+
+bool is_link(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 }  // namespace
 
 bool write_area_blocks_in_its_line_ends(area_class& area, FILE* out) {
@@ -149,17 +163,13 @@ void write_area_header(area_class& area, FILE* out) {
 
 const char* write_area_file_quietly(area_class& area, const char* file_name) {
     if (!file_name) return open_failed_message;
-    std::string target = resolve_file_name(file_name);
-    // Saving through a symbolic link replaces the file it names, as writing into it did.
-    if (char* real = ::realpath(target.c_str(), nullptr)) {
-        target = real;
-        std::free(real);
-    }
+    std::string target = file_to_replace(file_name);
     // Replacing by rename would pass over a read-only file, which opening it would refuse.
-    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
+    if (!is_link(target) && ::access(target.c_str(), F_OK) == 0 &&
+        ::access(target.c_str(), W_OK) != 0)
         return open_failed_message;
-    std::string temporary = folder_of(target) + "/." + base_name_of(target) + ".XXXXXX";
-    int fd = ::mkstemp(&temporary[0]);
+    std::string temporary;
+    int fd = create_unfinished_file(target, &temporary);
     if (fd < 0) return open_failed_message;
     // A signal that ends the program before the rename removes the half-written file.
     const unfinished_file pending(temporary);

@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
     int ended = prepare_run(read_command_line(argc, argv));
     if (ended >= 0) return ended;
     terminal_console terminal;
+    if (!terminal.usable()) return 2;  // no usable terminal, as for none at all
     terminal_set_stop_handler(&recover_before_stopping);
-    return run_with_memory_guard(run_program);
+    // Out of memory, the area goes to its recovery file as on a stop signal.
+    return run_with_memory_guard(run_program, [] { recover_before_stopping(0); });
 }

@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include "menus/area_creation.h"
+#include "menus/area_lock.h"
 #include "menus/area_menu.h"
 #include "menus/credits.h"
 #include "menus/load_area.h"
@@ -9,6 +10,7 @@
 #include "model/area_writer.h"
 #include "platform/console.h"
 #include "shell/recovery.h"
+#include "shell/stale_files.h"
 #include "shell/start_up_check.h"
 #include "ui/menu.h"
 #include "ui/prompts.h"
@@ -71,6 +73,7 @@ int run_program() {
     console_show_cursor(false);
     start_status_action();
     const recovery_watch watched(area, area_changed);
+    remove_stale_files_with_notice();
     report_recovery_files();
 
     for (;;) {
@@ -111,6 +114,7 @@ int run_program() {
                 break;
             case choice_exit:
                 if (confirm_exit(area, area_changed)) {
+                    release_area_file();
                     console_set_colour(7);
                     console_show_cursor(true);
                     clear_screen();
