@@ -146,9 +146,9 @@ std::optional<saved_area> load_and_save(const std::string& bytes, edit_choices* 
     if (!out) std::abort();
     if (!write_area_blocks_in_its_line_ends(area, out)) std::abort();
     std::fclose(out);
-    saved_area result{std::string(saved, size), shares_a_vnum(read.records.mobs) ||
-                                                    shares_a_vnum(read.records.objects) ||
-                                                    shares_a_vnum(read.records.rooms)};
+    saved_area result{std::string(saved, size), shares_a_vnum(mob_list) ||
+                                                    shares_a_vnum(obj_list) ||
+                                                    shares_a_vnum(room_list)};
     std::free(saved);
     return result;
 }
