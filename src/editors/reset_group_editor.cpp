@@ -53,7 +53,7 @@ int edit_give_reset(reset_class& reset) {
         {object_field(reset, 11), number_field("2", {33, 12, 58}, reset.argument2, 3)});
 }
 
-void edit_reset_group(reset_class& mob_reset, char letter) {
+list_screen<reset_class> reset_group_descriptor(reset_class& mob_reset, char letter) {
     const bool equipment = letter == 'E';
     list_screen<reset_class> screen;
     screen.window = {
@@ -71,5 +71,9 @@ void edit_reset_group(reset_class& mob_reset, char letter) {
     screen.after_create = created_line::first;
     screen.edit = equipment ? edit_equip_reset : edit_give_reset;
     screen.remove = [](reset_class& reset) { delete &reset; };
-    run_list_screen(screen);
+    return screen;
+}
+
+void edit_reset_group(reset_class& mob_reset, char letter) {
+    run_list_screen(reset_group_descriptor(mob_reset, letter));
 }

@@ -1,6 +1,7 @@
 #include "menus/area_menu.h"
 
 #include "editors/area_header_form.h"
+#include "editors/find_screen.h"
 #include "editors/record_list_screens.h"
 #include "editors/reset_list_screens.h"
 #include "menus/other_options.h"
@@ -21,7 +22,9 @@ int select_from_area_menu(int highlighted) {
     char text[] =
         "Edit Area Header\nEdit Mobiles\nEdit Objects\nEdit Rooms\nEdit Mob Resets\n"
         "Edit Object Resets\nEdit Put Resets\nEdit Shops\nOther Options";
-    menu area_menu(text, 29, 7, 50, 19, 5, 7, 15);
+    const colour_set& c = area_menu_colours;
+    menu area_menu(text, 29, 7, 50, 19, c.frame, c.text, c.hot);
+    area_menu.offers_find = true;
     area_menu.draw();
     return area_menu.select(highlighted);
 }
@@ -36,6 +39,10 @@ void edit_area(area_class& area) {
     int remembered = 0;
     for (;;) {
         int chosen = select_from_area_menu(remembered);
+        if (chosen == pick_find) {
+            find_anything(area);
+            continue;
+        }
         if (chosen < 0) return;
         remembered = chosen;
         area_screens[chosen](area);

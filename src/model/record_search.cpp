@@ -112,9 +112,9 @@ private:
             found_.push_back(mobile_entry(*mob, "", found_target::mobile));
             if (mob->shop) found_.push_back(mobile_entry(*mob, "has a shop", found_target::shop));
             if (mob->special_function)
-                found_.push_back(mobile_entry(
-                    *mob, std::string("special function ") + mob->special_function,
-                    found_target::mobile));
+                found_.push_back(
+                    mobile_entry(*mob, std::string("special function ") + mob->special_function,
+                                 found_target::mobile));
         }
         for (obj_class* obj = obj_list; obj; obj = obj->next)
             if (obj->vnum == vnum_) found_.push_back(object_entry(*obj, ""));
@@ -124,10 +124,9 @@ private:
             if (room->rspec)
                 found_.push_back(room_entry(*room, std::string("room special ") + room->rspec));
             if (room->trigger)
-                found_.push_back(
-                    room_entry(*room, std::string("trigger ") + text_or_empty(room->trigger->name) +
-                                          " on the exit " +
-                                          direction_name(room->trigger->direction)));
+                found_.push_back(room_entry(
+                    *room, std::string("trigger ") + text_or_empty(room->trigger->name) +
+                               " on the exit " + direction_name(room->trigger->direction)));
         }
     }
 
@@ -157,8 +156,7 @@ private:
             if (reset->argument1 != vnum_) continue;
             const int16_t wearer = mob_reset ? mob_reset->argument1 : 0;
             if (reset->type == 'E') {
-                add_reset(found_kind::object, reset,
-                          "worn by reset E on " + names_.mobile(wearer));
+                add_reset(found_kind::object, reset, "worn by reset E on " + names_.mobile(wearer));
             } else if (reset->type == 'G') {
                 const mob_class* keeper = names_.mobiles.find(wearer);
                 add_reset(found_kind::object, reset,
@@ -217,8 +215,10 @@ private:
                 const room_exit& exit = room->exits[direction];
                 const std::string where = std::string("the exit ") + direction_name(direction) +
                                           " of " + named(room->vnum, room, &room_class::title);
-                if (exit.to_room == vnum_) add_exit(found_kind::room, *room, direction, where + " leads here");
-                if (exit.key == vnum_) add_exit(found_kind::object, *room, direction, "key of " + where);
+                if (exit.to_room == vnum_)
+                    add_exit(found_kind::room, *room, direction, where + " leads here");
+                if (exit.key == vnum_)
+                    add_exit(found_kind::object, *room, direction, "key of " + where);
             }
         }
     }
@@ -226,8 +226,9 @@ private:
     void container_keys() {
         for (obj_class* obj = obj_list; obj; obj = obj->next) {
             if (obj->item_type != container_type || obj->values[2] != vnum_) continue;
-            found_entry entry = object_entry(
-                *obj, "key of the container " + named(obj->vnum, obj, &obj_class::short_description));
+            found_entry entry =
+                object_entry(*obj, "key of the container " +
+                                       named(obj->vnum, obj, &obj_class::short_description));
             // The line is the key's; Enter opens the container.
             entry.vnum = vnum_;
             entry.name = object_name_ ? object_name_ : unknown_name;
@@ -275,14 +276,18 @@ public:
             if (holds(mob->look_description)) add("description matches");
         }
         for (obj_class* obj = obj_list; obj; obj = obj->next) {
-            const auto add = [&](const char* reason) { found_.push_back(object_entry(*obj, reason)); };
+            const auto add = [&](const char* reason) {
+                found_.push_back(object_entry(*obj, reason));
+            };
             if (holds(obj->names)) add("keywords match");
             if (holds(obj->short_description)) add("short description matches");
             if (holds(obj->long_description)) add("long description matches");
             extra_descriptions(obj->extra_descriptions, add);
         }
         for (room_class* room = room_list; room; room = room->next) {
-            const auto add = [&](const char* reason) { found_.push_back(room_entry(*room, reason)); };
+            const auto add = [&](const char* reason) {
+                found_.push_back(room_entry(*room, reason));
+            };
             if (holds(room->title)) add("title matches");
             if (holds(room->description)) add("description matches");
             extra_descriptions(room->extra_descriptions, add);
@@ -310,8 +315,8 @@ private:
 // The vnum a query of digits alone names: 1-32767, 0 for a number no record can have,
 // -1 for a query that is not a number.
 int query_vnum(std::string_view query) {
-    if (query.empty() || !std::all_of(query.begin(), query.end(),
-                                      [](char ch) { return ch >= '0' && ch <= '9'; }))
+    if (query.empty() ||
+        !std::all_of(query.begin(), query.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
         return -1;
     long long value = 0;
     for (char ch : query) {

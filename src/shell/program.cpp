@@ -1,5 +1,6 @@
 #include "shell/program.h"
 
+#include "editors/find_screen.h"
 #include "format/read_state.h"
 #include "menus/area_creation.h"
 #include "menus/area_menu.h"
@@ -11,6 +12,7 @@
 #include "platform/console.h"
 #include "shell/recovery.h"
 #include "shell/start_up_check.h"
+#include "ui/list_screen.h"
 #include "ui/menu.h"
 #include "ui/prompts.h"
 #include "walk/walk_through.h"
@@ -35,6 +37,7 @@ int select_from_main_menu(int highlighted) {
         "Create a New Area\nLoad an Area\nEdit Current Area\nSave Area\n"
         "Walk-Through Mode\nCredits\nExit";
     menu main_menu(text, 30, 8, 50, 18, 3, 7, 15);
+    main_menu.offers_find = true;
     main_menu.draw();
     return main_menu.select(highlighted);
 }
@@ -70,9 +73,16 @@ int run_program() {
     console_show_cursor(false);
     const recovery_watch watched(area, area_changed);
     report_recovery_files();
+    const list_screen_find_set find_on_list_screens([&area] { find_anything(area); });
 
     for (;;) {
         int choice = select_from_main_menu(remembered_choice);
+        if (choice == pick_find) {
+            // The results open the editors, so a stop signal meanwhile finds unsaved work.
+            const changing_action finding;
+            if (find_anything(area)) area_changed = true;
+            continue;
+        }
         if (choice < 0) {
             remembered_choice = choice_exit;
             continue;

@@ -31,6 +31,7 @@ int menu::select(int first) {
         int key = console_read_key();
         if (key == key_enter) return current > last ? -1 : current;
         if (key == key_escape) return -1;
+        if (offers_find && is_find_key(key)) return pick_find;
         if (key != 0) continue;
         int scan = console_read_key();
         // An empty menu has no line to move to; moving would paint outside the window.

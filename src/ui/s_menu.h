@@ -22,7 +22,8 @@ public:
     void draw_frame();
     // Highlights line first_line (0 to last, or 0 for an empty list) and runs the
     // keyboard loop. Returns the line chosen with Enter, -1 for Esc (and for Enter on an
-    // empty list), and for "C" -2 with a caption, -1 without.
+    // empty list), and for "C" -2 with a caption, -1 without; pick_find for a find key
+    // where the list offers the find.
     int select(int first_line);
 
     // Lines on a page: rows top + 2 to bottom - 2.
@@ -73,6 +74,7 @@ int s_menu::run_select(int first_line, paint_fn paint, render_fn render) {
         if (key == key_enter) return last == -1 ? -1 : current;
         if (key == key_escape) return -1;
         if (key == 'C' || key == 'c') return caption ? -2 : -1;
+        if (offers_find && is_find_key(key)) return pick_find;
         if (key != 0) continue;
         switch (console_read_key()) {
             case scan_up:

@@ -100,9 +100,9 @@ TEST_F(record_search, one_line_per_record_and_reason_and_each_leads_to_its_sourc
         size_t line;
         found_target target;
         char reset_type;
-    } cases[] = {{0, found_target::object, 0},   {1, found_target::reset, 'E'},
-                 {2, found_target::reset, 'G'},  {4, found_target::reset, 'P'},
-                 {5, found_target::exit, 0},     {6, found_target::object, 0}};
+    } cases[] = {{0, found_target::object, 0},  {1, found_target::reset, 'E'},
+                 {2, found_target::reset, 'G'}, {4, found_target::reset, 'P'},
+                 {5, found_target::exit, 0},    {6, found_target::object, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         EXPECT_EQ(found[c.line].target, c.target);
@@ -132,9 +132,10 @@ TEST_F(record_search, text_is_found_in_any_case_and_each_line_names_the_field) {
           "#1206 Object: a wooden chest - extra-description text matches"}},
         {"  the yard ", {"#1202 Room: The Yard - title matches"}},
         {"walls", {"#1201 Room: The Forge - description matches"}},
-        {"guard", {"#1210 Mobile: a stern guard - keywords match",
-                   "#1210 Mobile: a stern guard - short description matches",
-                   "#1210 Mobile: a stern guard - long description matches"}},
+        {"guard",
+         {"#1210 Mobile: a stern guard - keywords match",
+          "#1210 Mobile: a stern guard - short description matches",
+          "#1210 Mobile: a stern guard - long description matches"}},
         {"dragon", {}},
         {"12a", {}},  // not a number: searched as text
     };
