@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr list_window results_window{3, 4, 78, 21, area_menu_colours};
+constexpr list_window results_window{1, 4, 80, 21, area_menu_colours};
 
 std::string ask_query() {
     char text[] = "Find:";

@@ -18,7 +18,8 @@ void (*const area_screens[])(area_class&) = {
     put_reset_list_screen, shop_list_screen,      other_options,
 };
 
-int select_from_area_menu(int highlighted) {
+// The chosen line, -1 for Esc, or pick_find with the highlighted line left in highlighted.
+int select_from_area_menu(int& highlighted) {
     char text[] =
         "Edit Area Header\nEdit Mobiles\nEdit Objects\nEdit Rooms\nEdit Mob Resets\n"
         "Edit Object Resets\nEdit Put Resets\nEdit Shops\nOther Options";
@@ -26,7 +27,9 @@ int select_from_area_menu(int highlighted) {
     menu area_menu(text, 29, 7, 50, 19, c.frame, c.text, c.hot);
     area_menu.offers_find = true;
     area_menu.draw();
-    return area_menu.select(highlighted);
+    const int chosen = area_menu.select(highlighted);
+    if (chosen == pick_find) highlighted = area_menu.current;
+    return chosen;
 }
 
 }  // namespace

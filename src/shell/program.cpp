@@ -31,15 +31,18 @@ enum main_choice {
 
 bool area_present(const area_class& area) { return area.area_number != -1; }
 
-// Shows the main menu once; returns the chosen line or -1 for Esc.
-int select_from_main_menu(int highlighted) {
+// Shows the main menu once; returns the chosen line, -1 for Esc, or pick_find with the
+// highlighted line left in highlighted.
+int select_from_main_menu(int& highlighted) {
     char text[] =
         "Create a New Area\nLoad an Area\nEdit Current Area\nSave Area\n"
         "Walk-Through Mode\nCredits\nExit";
     menu main_menu(text, 30, 8, 50, 18, 3, 7, 15);
     main_menu.offers_find = true;
     main_menu.draw();
-    return main_menu.select(highlighted);
+    const int chosen = main_menu.select(highlighted);
+    if (chosen == pick_find) highlighted = main_menu.current;
+    return chosen;
 }
 
 // The exit question; true when the program may end. A failed save keeps the program

@@ -51,10 +51,11 @@ struct list_screen {
 std::string list_text(const std::vector<std::string>& lines);
 
 // Shows the lines in the window's pick list with the highlight on the given line (kept
-// within the list) and returns the line chosen, pick_create or pick_escape; where the list
-// offers the find, pick_find for Ctrl-F and "/".
+// within the list) and returns the line chosen, pick_create or pick_escape. Given a place
+// for it, the list offers the find: Ctrl-F and "/" return pick_find and leave there the
+// line the highlight was on.
 int select_from_lines(const list_window& window, const std::vector<std::string>& lines,
-                      int highlighted, bool offers_find = false);
+                      int highlighted, int* line_at_find = nullptr);
 
 // What Ctrl-F and "/" open on every list screen. The find lies above this toolkit, so the
 // program sets it for as long as one of these lives; while none is set the keys do nothing.
@@ -95,8 +96,8 @@ void run_list_screen(const list_screen<R>& screen) {
         const int last = static_cast<int>(shown.size()) - 1;
 
         // select_from_lines keeps the remembered line within the list.
-        const int chosen =
-            select_from_lines(screen.window, lines, remembered, !!list_screen_find());
+        const int chosen = select_from_lines(screen.window, lines, remembered,
+                                             list_screen_find() ? &remembered : nullptr);
         if (chosen == pick_escape) return;
         if (chosen == pick_find) {
             list_screen_find()();
