@@ -17,12 +17,6 @@ namespace {
 constexpr int16_t container_type = 15;
 constexpr const char* unknown_name = "(Unknown)";
 
-const char* direction_name(int direction) {
-    static const char* const names[direction_count] = {"north", "east", "south",
-                                                       "west",  "up",   "down"};
-    return direction >= 0 && direction < direction_count ? names[direction] : "?";
-}
-
 const char* door_state(int16_t state) {
     static const char* const states[] = {"open", "closed", "locked"};
     return state >= 0 && state <= 2 ? states[state] : "?";
@@ -126,7 +120,7 @@ private:
             if (room->trigger)
                 found_.push_back(room_entry(
                     *room, std::string("trigger ") + text_or_empty(room->trigger->name) +
-                               " on the exit " + direction_name(room->trigger->direction)));
+                               " on the exit " + direction_word(room->trigger->direction)));
         }
     }
 
@@ -192,7 +186,7 @@ private:
                     if (first == vnum_)
                         add_reset(found_kind::room, reset,
                                   std::string("reset D sets the door ") +
-                                      direction_name(reset->argument2) + " " + door_state(third));
+                                      direction_word(reset->argument2) + " " + door_state(third));
                     break;
                 case 'R':
                     if (first == vnum_) add_reset(found_kind::room, reset, "reset R");
@@ -213,7 +207,7 @@ private:
         for (room_class* room = room_list; room; room = room->next) {
             for (int direction = 0; direction < direction_count; ++direction) {
                 const room_exit& exit = room->exits[direction];
-                const std::string where = std::string("the exit ") + direction_name(direction) +
+                const std::string where = std::string("the exit ") + direction_word(direction) +
                                           " of " + named(room->vnum, room, &room_class::title);
                 if (exit.to_room == vnum_)
                     add_exit(found_kind::room, *room, direction, where + " leads here");

@@ -14,6 +14,8 @@
 constexpr int direction_count = 6;
 // North and south, east and west, up and down.
 int opposite_direction(int direction);
+// "north", "east", "south", "west", "up" or "down"; "?" outside 0-5.
+const char* direction_word(int direction);
 
 // A room's trigger: a named event fired by one of its exits.
 struct room_trigger {

@@ -34,6 +34,9 @@ struct form_field {
     key_set keys;                // empty for a value that is only shown
     std::function<void()> show;  // paints the value; may be empty
     std::function<void()> edit;  // what the keys do; may be empty
+    // What the keys do, in a few words, for a key the form's labels do not name; may be
+    // null.
+    const char* description = nullptr;
 };
 
 struct form_leave_key {

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "model/room_class.h"
 #include "walk/text_buffer.h"
 
 bool is_blank(char c) { return std::isspace((unsigned char)c) != 0; }
@@ -55,16 +56,13 @@ bool matches_keywords(const std::string& word, const char* keywords) {
 }
 
 namespace {
-const char* const direction_words[] = {"north", "east", "south", "west", "up", "down"};
 const char* const direction_letters[] = {"n", "e", "s", "w", "u", "d"};
 }  // namespace
-
-const char* direction_word(int direction) { return direction_words[direction]; }
 
 int direction_from_word(const char* word) {
     for (int direction = 0; direction < 6; ++direction) {
         if (std::strcmp(word, direction_letters[direction]) == 0 ||
-            std::strcmp(word, direction_words[direction]) == 0)
+            std::strcmp(word, direction_word(direction)) == 0)
             return direction;
     }
     return -1;
