@@ -1,6 +1,7 @@
 #include "model/way_back.h"
 
 #include "base/owned_string.h"
+#include "model/record_editing.h"
 #include "model/reset_class.h"
 #include "model/room_class.h"
 
@@ -21,13 +22,10 @@ way_back_result make_way_back(room_class& room, int direction) {
     const int16_t back_direction = static_cast<int16_t>(opposite);
     if (const reset_class* door = find_door_reset(room.vnum, static_cast<int16_t>(direction))) {
         // A door reset left over from an exit that was deleted there takes the state too.
-        reset_class* back_door = find_door_reset(destination->vnum, back_direction);
-        if (!back_door) {
-            back_door = new reset_class('D');
-            back_door->argument1 = destination->vnum;
-            back_door->argument2 = back_direction;
-        }
-        back_door->argument3 = door->argument3;
+        if (reset_class* stale = find_door_reset(destination->vnum, back_direction))
+            stale->argument3 = door->argument3;
+        else
+            add_door_reset(destination->vnum, back_direction, door->argument3);
     }
     return way_back_result::made;
 }

@@ -15,6 +15,7 @@
 #include "ui/list_screen.h"
 #include "ui/menu.h"
 #include "ui/prompts.h"
+#include "ui/status_line.h"
 #include "walk/walk_through.h"
 
 namespace {
@@ -31,9 +32,10 @@ enum main_choice {
 
 bool area_present(const area_class& area) { return area.area_number != -1; }
 
-// Shows the main menu once; returns the chosen line, -1 for Esc, or pick_find with the
-// highlighted line left in highlighted.
-int select_from_main_menu(int& highlighted) {
+// Shows the main menu once, with the status line under it; returns the chosen line, -1
+// for Esc, or pick_find with the highlighted line left in highlighted.
+int select_from_main_menu(int& highlighted, const status_facts& facts) {
+    const status_line_shown status(facts);
     char text[] =
         "Create a New Area\nLoad an Area\nEdit Current Area\nSave Area\n"
         "Walk-Through Mode\nCredits\nExit";
@@ -74,15 +76,18 @@ int run_program() {
     empty_record_lists();
     int remembered_choice = choice_create;
     console_show_cursor(false);
+    start_status_action();
     const recovery_watch watched(area, area_changed);
     report_recovery_files();
     const list_screen_find_set find_on_list_screens([&area] { find_anything(area); });
 
     for (;;) {
-        int choice = select_from_main_menu(remembered_choice);
+        int choice = select_from_main_menu(remembered_choice,
+                                           {area.file_name, area.area_number, area_changed});
         if (choice == pick_find) {
             // The results open the editors, so a stop signal meanwhile finds unsaved work.
             const changing_action finding;
+            start_status_action();
             if (find_anything(area)) area_changed = true;
             continue;
         }
@@ -91,6 +96,7 @@ int run_program() {
             continue;
         }
         remembered_choice = choice;
+        start_status_action();
         switch (choice) {
             case choice_create:
                 create_area(area);

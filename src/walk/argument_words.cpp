@@ -55,14 +55,11 @@ bool matches_keywords(const std::string& word, const char* keywords) {
     return list.find(" " + word + " ") != std::string::npos;
 }
 
-namespace {
-const char* const direction_letters[] = {"n", "e", "s", "w", "u", "d"};
-}  // namespace
-
 int direction_from_word(const char* word) {
-    for (int direction = 0; direction < 6; ++direction) {
-        if (std::strcmp(word, direction_letters[direction]) == 0 ||
-            std::strcmp(word, direction_word(direction)) == 0)
+    for (int direction = 0; direction < direction_count; ++direction) {
+        const char* name = direction_word(direction);
+        // The one-letter form is the word's first letter.
+        if ((word[0] == name[0] && word[1] == '\0') || std::strcmp(word, name) == 0)
             return direction;
     }
     return -1;
