@@ -46,6 +46,7 @@ struct record_names {
     }
 };
 
+// A null name is that of a record the area lacks.
 found_entry entry_of(found_kind kind, int16_t vnum, const char* name, std::string reason,
                      found_target target) {
     found_entry entry{kind, vnum, name ? text_or_empty(name) : unknown_name, std::move(reason),
@@ -54,20 +55,20 @@ found_entry entry_of(found_kind kind, int16_t vnum, const char* name, std::strin
 }
 
 found_entry mobile_entry(mob_class& mob, std::string reason, found_target target) {
-    found_entry entry =
-        entry_of(found_kind::mobile, mob.vnum, mob.short_description, std::move(reason), target);
+    found_entry entry = entry_of(found_kind::mobile, mob.vnum, text_or_empty(mob.short_description),
+                                 std::move(reason), target);
     entry.mobile = &mob;
     return entry;
 }
 found_entry object_entry(obj_class& obj, std::string reason) {
-    found_entry entry = entry_of(found_kind::object, obj.vnum, obj.short_description,
+    found_entry entry = entry_of(found_kind::object, obj.vnum, text_or_empty(obj.short_description),
                                  std::move(reason), found_target::object);
     entry.object = &obj;
     return entry;
 }
 found_entry room_entry(room_class& room, std::string reason) {
-    found_entry entry =
-        entry_of(found_kind::room, room.vnum, room.title, std::move(reason), found_target::room);
+    found_entry entry = entry_of(found_kind::room, room.vnum, text_or_empty(room.title),
+                                 std::move(reason), found_target::room);
     entry.room = &room;
     return entry;
 }

@@ -86,6 +86,11 @@ TEST_F(record_search, a_reference_to_a_record_outside_the_area_is_found_by_its_n
               }));
 }
 
+TEST_F(record_search, a_record_without_a_name_is_no_unknown_record) {
+    new obj_class(int16_t{1207});
+    EXPECT_EQ(lines_found("1207"), (std::vector<std::string>{"#1207 Object: "}));
+}
+
 TEST_F(record_search, one_line_per_record_and_reason_and_each_leads_to_its_source) {
     reset_class* twin = new reset_class('O');
     twin->argument1 = 1205;
