@@ -80,10 +80,11 @@ void open_found(const found_entry& entry, area_class& area) {
     }
 }
 
-// The results and whether an editor has been opened since they were found.
+// The results, and whether they are those given: the list is found again each later time
+// it is shown, after an editor or a find opened from it, which may have changed anything.
 struct found_results {
     std::vector<found_entry> entries;
-    bool stale = false;
+    bool given = true;
 };
 
 }  // namespace
@@ -94,8 +95,8 @@ list_screen<found_entry> found_list_descriptor(area_class& area, const std::stri
     list_screen<found_entry> screen;
     screen.window = results_window;
     screen.records = [results, query] {
-        if (results->stale) results->entries = find_records(query);
-        results->stale = false;
+        if (!results->given) results->entries = find_records(query);
+        results->given = false;
         std::vector<found_entry*> shown;
         shown.reserve(results->entries.size());
         for (found_entry& entry : results->entries) shown.push_back(&entry);
@@ -103,8 +104,7 @@ list_screen<found_entry> found_list_descriptor(area_class& area, const std::stri
     };
     screen.line = found_line;
     // What the editor asks for is done in open_found, as its list screen does it.
-    screen.edit = [results, &area](found_entry& entry) {
-        results->stale = true;
+    screen.edit = [&area](found_entry& entry) {
         open_found(entry, area);
         return static_cast<int>(edit_leave);
     };

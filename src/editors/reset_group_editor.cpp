@@ -72,6 +72,8 @@ list_screen<reset_class> reset_group_descriptor(reset_class& mob_reset, char let
     screen.after_create = created_line::first;
     screen.edit = equipment ? edit_equip_reset : edit_give_reset;
     screen.remove = remove_reset;
+    // A found line could open the M reset's editor, which deletes it with its group.
+    screen.offers_find = false;
     return screen;
 }
 

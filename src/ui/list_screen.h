@@ -44,6 +44,9 @@ struct list_screen {
     // Whether the highlight moves up a line after a removal (it stays within the list
     // either way).
     bool removal_moves_up = true;
+    // Whether Ctrl-F and "/" open the find (see list_screen_find). A list of one record's
+    // own parts does not: a found line could open an editor that deletes that record.
+    bool offers_find = true;
 };
 
 // The lines as the text of a pick list: one line each, whatever they hold (a line feed or
@@ -96,8 +99,9 @@ void run_list_screen(const list_screen<R>& screen) {
         const int last = static_cast<int>(shown.size()) - 1;
 
         // select_from_lines keeps the remembered line within the list.
+        const bool offers_find = screen.offers_find && list_screen_find();
         const int chosen = select_from_lines(screen.window, lines, remembered,
-                                             list_screen_find() ? &remembered : nullptr);
+                                             offers_find ? &remembered : nullptr);
         if (chosen == pick_escape) return;
         if (chosen == pick_find) {
             list_screen_find()();

@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "editors/extra_desc_editor.h"
+#include "editors/reset_group_editor.h"
 #include "model/area_class.h"
 #include "model/reset_class.h"
+#include "model/room_class.h"
 #include "support/area_file_loading.h"
 #include "support/editor_fixture.h"
 #include "support/key_script.h"
@@ -77,6 +80,29 @@ TEST_F(find_screen, the_results_are_found_again_after_an_editor_and_esc_goes_bac
     queue_keys(con, "{Down 3}\r*\x1b");
     run_list_screen(results("1205"));
     EXPECT_TRUE(con.script_done());
+}
+
+TEST_F(find_screen, a_find_opened_from_the_results_leaves_them_found_again) {
+    const list_screen_find_set find([this] { find_anything(area); });
+    // The inner find deletes the O reset; the outer list must not show it any more.
+    queue_keys(con, "/1205\r{Down 3}\r*\x1b");
+    EXPECT_TRUE(con.run_until_keys_run_out([&] { run_list_screen(results("1205")); }));
+    EXPECT_EQ(shown_lines().size(), 6u) << screen_dump();
+    EXPECT_EQ(find_on_screen("loaded by reset O"), 0) << screen_dump();
+}
+
+TEST_F(find_screen, the_lists_of_a_records_own_parts_do_not_offer_the_find) {
+    const list_screen_find_set find([this] { find_anything(area); });
+    room_class* forge = find_room(1201);
+    queue_keys(con, "/\x06");
+    EXPECT_TRUE(con.run_until_keys_run_out(
+        [&] { edit_extra_descriptions(forge->extra_descriptions, room_colours); }));
+    EXPECT_EQ(find_on_screen("Find:"), 0) << screen_dump();
+    EXPECT_NE(find_on_screen("Press 'C' to Add an Extra Description"), 0) << screen_dump();
+
+    queue_keys(con, "/");
+    EXPECT_TRUE(con.run_until_keys_run_out([&] { edit_reset_group(*mob_reset_list, 'E'); }));
+    EXPECT_EQ(find_on_screen("Find:"), 0) << screen_dump();
 }
 
 TEST_F(find_screen, the_prompt_asks_in_the_area_menu_colours_and_nothing_found_says_so) {
