@@ -133,13 +133,13 @@ int edit_exit(room_class& room, int direction) {
         door_type,
         typed_text_field("3", {36, 12, last_value_column}, exit.door_keywords, 27),
         {"4", [&room, direction] { show_door_state(room, direction); },
-         [&room, direction] { step_door_reset(room, direction); }},
+         [&room, direction] { step_door_reset(room, direction); }, field_kind::cycle},
         record_field("5", {26, 14, last_value_column}, exit.key, pick_object, print_object_ref,
                      true),
         direction_description,
         text_line_field("7", {42, 16, last_value_column}, exit.door_name, "Door Name"),
-        {"Bb", nullptr, [&room, direction] { way_back(room, direction); },
-         "Make the way back: the opposite exit of the room this exit leads to"},
+        {"Bb", nullptr, [&room, direction] { way_back(room, direction); }, field_kind::other,
+         "make the way back to this room"},
     };
     f.leave_keys = {{"\x1b", edit_leave, [&exit] {
                          release_if_blank(exit.door_keywords);

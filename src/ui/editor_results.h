@@ -14,6 +14,3 @@ enum pick_result : int {
     pick_escape = -1,  // Esc, or Enter on an empty list
     pick_find = -3,    // Ctrl-F or "/" on a menu or list screen that offers the find
 };
-
-// The keys that open the find: Ctrl-F and "/".
-constexpr bool is_find_key(int key) { return key == 6 || key == '/'; }

@@ -2,9 +2,25 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "ui/editor_results.h"
+#include "ui/key_help.h"
 #include "ui/textwin.h"
+
+// The keys of every menu, which make its help window.
+struct menu_key {
+    int code;  // as read_whole_key returns it
+    const char* words;
+};
+extern const menu_key menu_keys[4];
+// The keys that open the find where a menu or list offers it: Ctrl-F and "/".
+extern const menu_key find_keys[2];
+bool is_find_key(int key);
+// The help window's lines of a menu, with the find keys where it offers the find.
+std::vector<key_help> menu_key_help(bool with_find = false);
+// The find keys' lines of a help window.
+void add_find_key_help(std::vector<key_help>& lines);
 
 class menu : public textwin {
 public:
