@@ -14,7 +14,7 @@ int opposite_direction(int direction) {
 const char* direction_word(int direction) {
     static const char* const words[direction_count] = {"north", "east", "south",
                                                        "west",  "up",   "down"};
-    return words[direction];
+    return direction >= 0 && direction < direction_count ? words[direction] : "?";
 }
 
 room_trigger::room_trigger(const char* trigger_name, int16_t trigger_direction, char trigger_letter)

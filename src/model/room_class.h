@@ -17,6 +17,7 @@ constexpr int direction_count = 6;
 int opposite_direction(int direction);
 // The direction as the game words it: "north", "east", "south", "west", "up" or "down".
 // Every other spelling of a direction (a form's title, a picker's line) is made from it.
+// "?" outside 0-5 (a door reset or trigger read from a file may name any number).
 const char* direction_word(int direction);
 
 // A room's trigger: a named event fired by one of its exits.

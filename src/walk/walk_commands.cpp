@@ -7,8 +7,9 @@
 #include "walk/text_buffer.h"
 
 const char* const walk_commands[walk_command_count] = {
-    "down",  "east",  "goto",   "help", "kill", "look",    "medit", "mload", "mpurge", "north",
-    "oedit", "oload", "opurge", "poke", "quit", "rcreate", "redit", "south", "up",     "west",
+    "down",  "east",    "goto",  "help",  "kill",  "look",   "medit",
+    "mload", "mpurge",  "north", "oedit", "oload", "opurge", "poke",
+    "quit",  "rcreate", "redit", "south", "up",    "west",   "where",
 };
 
 namespace {

@@ -38,6 +38,9 @@ const help_entry help_entries[] = {
     {"rcreate",
      "RCREATE <direction>\nCreates a new room in the specified direction and creates exits to and "
      "from it.\n"},
+    {"where",
+     "WHERE <vnum>, WHERE <text>\nLists every record with the vnum and everything that refers "
+     "to it, or every\nrecord whose keywords, descriptions or title hold the text.\n"},
 };
 
 }  // namespace

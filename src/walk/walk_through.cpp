@@ -17,6 +17,7 @@
 #include "walk/walk_look.h"
 #include "walk/walk_move.h"
 #include "walk/walk_poke_kill.h"
+#include "walk/walk_where.h"
 
 namespace {
 
@@ -79,6 +80,9 @@ bool run_command(walk_command command, area_class& area, room_class*& current) {
             break;
         case command_redit:
             walk_redit(area, current);
+            break;
+        case command_where:
+            walk_where();
             break;
         case command_quit:
             return false;
