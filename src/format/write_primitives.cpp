@@ -19,6 +19,10 @@ void write_text_string(FILE* out, const char* text) {
     std::fputs("\n~\n", out);
 }
 
+void write_line_string(area_output& out, const char* text) { out.owned(text).text("~\n"); }
+
+void write_text_string(area_output& out, const char* text) { out.owned(text).text("\n~\n"); }
+
 std::string comment_text(const char* text) {
     std::string line = text ? text : "";
     std::replace_if(

@@ -4,9 +4,13 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "base/owned_string.h"
+#include "format/area_output.h"
+#include "format/record_list.h"
 #include "format/write_primitives.h"
 #include "model/area_class.h"
 #include "model/help_class.h"
@@ -22,7 +26,89 @@ namespace {
 const char open_failed_message[] = "\n File Couldn't be Opened.  Not Saved.";
 const char write_failed_message[] = "\n File Couldn't be Written.  Not Saved.";
 
+// The records of the lists that several blocks visit, each list walked once.
+struct written_records {
+    std::vector<mob_class*> mobiles = records_of(mob_list);
+    std::vector<obj_class*> objects = records_of(obj_list);
+    std::vector<room_class*> rooms = records_of(room_list);
+};
+
+void write_helps(area_output& out) {
+    if (!help_list) return;
+    out.text("\n\n#HELPS\n");
+    for (help_class* help = help_list; help; help = help->next) help->write_help(out);
+    out.text("0 $~\n");
+}
+
+void write_mobiles(area_output& out, const written_records& records) {
+    out.text("\n\n#MOBILES\n");
+    for (const mob_class* mob : records.mobiles) mob->write_mobile(out);
+    out.text("#0\n");
+}
+
+void write_objects(area_output& out, const written_records& records) {
+    out.text("\n\n#OBJECTS\n");
+    for (const obj_class* obj : records.objects) obj->write_object(out);
+    out.text("#0\n");
+}
+
+void write_rooms(area_output& out, const written_records& records) {
+    out.text("\n\n#ROOMS\n");
+    for (const room_class* room : records.rooms) room->write_room(out);
+    out.text("#0\n");
+}
+
+void write_resets(area_output& out, const written_records& records) {
+    out.text("\n\n#RESETS\n");
+    write_all_resets(out, records.mobiles, records.objects, records.rooms);
+    out.text("S\n");
+}
+
+void write_shops(area_output& out, const written_records& records) {
+    out.text("\n\n#SHOPS\n");
+    for (const mob_class* mob : records.mobiles)
+        if (mob->shop) mob->write_shop(out);
+    out.text("0\n");
+}
+
+void write_specials(area_output& out, const written_records& records) {
+    out.text("\n\n#SPECIALS\n");
+    for (const mob_class* mob : records.mobiles)
+        if (mob->special_function) mob->write_special(out);
+    out.text("S\n");
+}
+
+void write_rspecs(area_output& out, const written_records& records) {
+    out.text("\n#RSPECS\n");
+    for (const room_class* room : records.rooms)
+        if (room->rspec) room->write_rspec(out);
+    out.text("S\n");
+}
+
+void write_triggers(area_output& out, const written_records& records) {
+    out.text("\n#TRIGGERS\n");
+    for (const room_class* room : records.rooms)
+        if (room->trigger) room->write_trigger(out);
+    out.text("S\n");
+}
+
 }  // namespace
+
+void write_area_blocks(area_class& area, area_output& out) {
+    out.text("\n#AREA ");
+    write_area_header(area, out);
+    write_helps(out);
+    const written_records records;
+    write_mobiles(out, records);
+    write_objects(out, records);
+    write_rooms(out, records);
+    write_resets(out, records);
+    write_shops(out, records);
+    write_specials(out, records);
+    write_rspecs(out, records);
+    write_triggers(out, records);
+    out.text("\n#$\n\n");
+}
 
 void write_area_blocks(area_class& area, FILE* out) {
     std::fputs("\n#AREA ", out);
@@ -105,15 +191,45 @@ bool write_area_blocks_with_crlf(area_class& area, FILE* out) {
     return std::fclose(converting) == 0 && written;
 }
 
-// Writes everything to the open temporary file and closes it; true when every byte reached
-// the disk.
-bool write_and_close(area_class& area, FILE* out) {
-    bool written = write_area_blocks_in_its_line_ends(area, out) && std::fflush(out) == 0 &&
-                   !std::ferror(out) && ::fsync(fileno(out)) == 0;
-    return std::fclose(out) == 0 && written;
+// The buffer the saving of a file writes through, kept for the whole run so that the
+// recovery file can still be written when memory has run out. Only the editor's thread
+// saves; a stop signal that writes the recovery file in the middle of a save ends the run,
+// so the save it interrupted never goes on.
+char save_buffer[1 << 20];
+
+// Room for the bytes of an area written to a sink in memory.
+constexpr size_t in_memory_buffer_size = 64 * 1024;
+
+// The blocks through the output, then what the buffer still holds; true when the sink took
+// every byte.
+bool write_through(area_class& area, area_output& out) {
+    write_area_blocks(area, out);
+    return out.finish();
+}
+
+// Writes everything to the open temporary file, syncs it and closes it; true when every
+// byte reached the disk.
+bool write_and_close(area_class& area, int fd) {
+    descriptor_sink sink(fd);
+    area_output out(sink, save_buffer, sizeof save_buffer, area.crlf_line_ends);
+    bool written = write_through(area, out) && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && written;
 }
 
 }  // namespace
+
+bool write_area_in_its_line_ends(area_class& area, output_sink& sink) {
+    std::unique_ptr<char[]> buffer(new char[in_memory_buffer_size]);
+    area_output out(sink, buffer.get(), in_memory_buffer_size, area.crlf_line_ends);
+    return write_through(area, out);
+}
+
+std::string area_file_bytes(area_class& area) {
+    std::string bytes;
+    string_sink sink(bytes);
+    write_area_in_its_line_ends(area, sink);
+    return bytes;
+}
 
 bool write_area_blocks_in_its_line_ends(area_class& area, FILE* out) {
     if (area.crlf_line_ends) return write_area_blocks_with_crlf(area, out);
@@ -146,6 +262,28 @@ void write_area_header(area_class& area, FILE* out) {
     std::fprintf(out, "~  F %i\n", area.area_flags);
 }
 
+void write_area_header(area_class& area, area_output& out) {
+    out.character('{');
+    if (area.low_level < 1) {
+        out.text(" ALL }");
+    } else {
+        if (area.low_level < 10) out.character(' ');
+        out.number(area.low_level).character(' ');
+        if (area.high_level < 1) area.high_level = 50;
+        out.number(area.high_level);
+        if (area.high_level < 10) out.character(' ');
+        out.character('}');
+    }
+    // The author is read back as the first word: eight blanks in front of a name would
+    // make the name's first word the author. Stock areas name an unknown author "Anon".
+    // The author is padded to 8 characters; a longer one is written whole.
+    const char* author = area.author;
+    if (owned_bytes(author).empty() && !owned_bytes(area.name).empty()) author = "Anon";
+    out.character(' ').owned(author);
+    for (size_t length = owned_bytes(author).size(); length < 8; ++length) out.character(' ');
+    out.character(' ').owned(area.name).text("~  F ").number(area.area_flags).character('\n');
+}
+
 const char* write_area_file_quietly(area_class& area, const char* file_name) {
     if (!file_name) return open_failed_message;
     std::string target = resolve_file_name(file_name);
@@ -162,13 +300,12 @@ const char* write_area_file_quietly(area_class& area, const char* file_name) {
     if (fd < 0) return open_failed_message;
     // A signal that ends the program before the rename removes the half-written file.
     const unfinished_file pending(temporary);
-    FILE* out = ::fchmod(fd, mode_for(target)) == 0 ? ::fdopen(fd, "w") : nullptr;
-    if (!out) {
+    if (::fchmod(fd, mode_for(target)) != 0) {
         ::close(fd);
         ::unlink(temporary.c_str());
         return open_failed_message;
     }
-    if (!write_and_close(area, out) || std::rename(temporary.c_str(), target.c_str()) != 0) {
+    if (!write_and_close(area, fd) || std::rename(temporary.c_str(), target.c_str()) != 0) {
         ::unlink(temporary.c_str());
         return write_failed_message;
     }

@@ -26,4 +26,10 @@ void write_extra_description(const extra_description& entry, FILE* out) {
     write_text_string(out, entry.description);
 }
 
+void write_extra_description(const extra_description& entry, area_output& out) {
+    out.text("E\n");
+    write_line_string(out, entry.keywords);
+    write_text_string(out, entry.description);
+}
+
 void free_extra_descriptions(extra_description*& list) { destroy_list(list); }

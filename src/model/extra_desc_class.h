@@ -7,6 +7,8 @@
 #include "format/record_list.h"
 #include "platform/text_file.h"
 
+class area_output;
+
 // A plain record; it owns its two strings (null means not set).
 struct extra_description {
     extra_description() = default;
@@ -26,5 +28,6 @@ extra_description* append_extra_description(extra_description*& list);
 void read_extra_description(list_end<extra_description>& list, text_file* f);
 // "E", the keywords and "~", the description, "~".
 void write_extra_description(const extra_description& entry, FILE* out);
+void write_extra_description(const extra_description& entry, area_output& out);
 // Frees every record of the list and leaves it empty.
 void free_extra_descriptions(extra_description*& list);

@@ -28,6 +28,12 @@ void help_class::write_help(FILE* out) const {
     write_text_string(out, text);
 }
 
+void help_class::write_help(area_output& out) const {
+    out.number(level).character(' ');
+    write_line_string(out, keywords);
+    write_text_string(out, text);
+}
+
 void read_helps_block(text_file* f) {
     for (;;) {
         int16_t level = read_integer(f);

@@ -9,6 +9,8 @@
 #include "base/util_class.h"
 #include "platform/text_file.h"
 
+class area_output;
+
 class help_class : public util_class {
 public:
     // Links the entry at the end of help_list, so the list keeps the file's order: the
@@ -22,6 +24,7 @@ public:
     void read_help_texts(const std::string& keyword_text, text_file* f);
     // "level keywords~", the text, "~".
     void write_help(FILE* out) const;
+    void write_help(area_output& out) const;
 
     help_class* next;
     int16_t level;

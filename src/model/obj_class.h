@@ -11,6 +11,8 @@
 #include "model/extra_desc_class.h"
 #include "platform/text_file.h"
 
+class area_output;
+
 class obj_class : public util_class {
 public:
     // An object read from a file; linked at the head of obj_list.
@@ -24,6 +26,7 @@ public:
     // The body of one entry, after "#vnum" up to (not including) the next "#".
     void read_object(text_file* f);
     void write_object(FILE* out) const;
+    void write_object(area_output& out) const;
 
     // The item types that carry the two-handed mark (weapons) and the metallic mark
     // (armour).

@@ -4,9 +4,15 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "base/util_class.h"
 #include "platform/text_file.h"
+
+class area_output;
+class mob_class;
+class obj_class;
+class room_class;
 
 class reset_class : public util_class {
 public:
@@ -27,6 +33,7 @@ public:
     void read_reset(text_file* f);
     // Writes the reset's line with its comment naming the records it refers to.
     void write_reset(FILE* f) const;
+    void write_reset(area_output& out) const;
 
     reset_class* next;
     char type;
@@ -55,6 +62,10 @@ void clear_reset_lists();
 // mobile lists in turn, each in its own order. Looks the named records up once for all
 // lines, so a large block is written in time proportional to its size.
 void write_all_resets(FILE* f);
+// The same, the comments naming records of the area's lists as the arrays hold them.
+void write_all_resets(area_output& out, const std::vector<mob_class*>& mobiles,
+                      const std::vector<obj_class*>& objects,
+                      const std::vector<room_class*>& rooms);
 
 // Reads the #RESETS block after its header line, up to its "S".
 void read_resets_block(text_file* f);

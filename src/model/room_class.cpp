@@ -88,6 +88,30 @@ void room_class::write_room(FILE* f) const {
     std::fputs("S\n", f);
 }
 
+void room_class::write_room(area_output& out) const {
+    out.character('#').number(vnum).character('\n');
+    write_line_string(out, title);
+    write_text_string(out, description);
+    out.number(vnum / 100).character(' ').number(flags).character(' ').number(sector_type);
+    out.character('\n');
+    for (int direction = 0; direction < direction_count; ++direction) {
+        const room_exit& exit = exits[direction];
+        if (!exit.is_present()) continue;
+        out.character('D').number(direction).character('\n');
+        write_text_string(out, exit.direction_description);
+        write_line_string(out, exit.door_keywords);
+        out.number(exit.door_type).character(' ').number(exit.key).character(' ');
+        out.number(exit.to_room).character('\n');
+        if (exit.door_name) {
+            out.text("O\n");
+            write_line_string(out, exit.door_name);
+        }
+    }
+    for (const extra_description* entry = extra_descriptions; entry; entry = entry->next)
+        write_extra_description(*entry, out);
+    out.text("S\n");
+}
+
 namespace {
 
 void read_exit(room_exit& exit, text_file* f) {

@@ -10,6 +10,8 @@
 #include "model/extra_desc_class.h"
 #include "platform/text_file.h"
 
+class area_output;
+
 // Directions index the exits everywhere: 0 north, 1 east, 2 south, 3 west, 4 up, 5 down.
 constexpr int direction_count = 6;
 // North and south, east and west, up and down.
@@ -60,10 +62,13 @@ public:
 
     // The room's #ROOMS entry.
     void write_room(FILE* f) const;
+    void write_room(area_output& out) const;
     // The room's #RSPECS line (call only when it has an rspec).
     void write_rspec(FILE* f) const;
+    void write_rspec(area_output& out) const;
     // The room's #TRIGGERS line; nothing without a trigger or for a nameless one.
     void write_trigger(FILE* f) const;
+    void write_trigger(area_output& out) const;
 
     room_class* next;
     int16_t vnum;

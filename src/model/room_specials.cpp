@@ -21,6 +21,18 @@ void room_class::write_trigger(FILE* f) const {
     std::fprintf(f, "  * %s\n", comment_text(title).c_str());
 }
 
+void room_class::write_rspec(area_output& out) const {
+    out.text("D ").number(vnum).character(' ').owned(rspec);
+    out.text("  * ").comment(title).character('\n');
+}
+
+void room_class::write_trigger(area_output& out) const {
+    if (!trigger || !trigger->name) return;
+    out.character(trigger->letter).character(' ').number(vnum).character(' ');
+    out.number(trigger->direction).character(' ').owned(trigger->name);
+    out.text("  * ").comment(title).character('\n');
+}
+
 namespace {
 
 // Reads the block's lines up to "S", skipping "*" comment lines, and hands each entry's

@@ -37,3 +37,10 @@ void mob_class::write_shop(FILE* out) const {
                  shop->open_hour, shop->close_hour, shop->race,
                  comment_text(short_description).c_str());
 }
+
+void mob_class::write_shop(area_output& out) const {
+    out.number(vnum).character(' ');
+    for (int16_t type : shop->buy_types) out.character(' ').number(type);
+    out.text("  100 100  ").number(shop->open_hour).character(' ').number(shop->close_hour);
+    out.text("  ").number(shop->race).text(" * ").comment(short_description).character('\n');
+}

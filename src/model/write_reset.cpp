@@ -32,7 +32,30 @@ public:
         return record_comment(rooms_.find(vnum), &room_class::title);
     }
 
+    comment_names() = default;
+    comment_names(const std::vector<mob_class*>& mobiles, const std::vector<obj_class*>& objects,
+                  const std::vector<room_class*>& rooms)
+        : mobiles_(mobiles), objects_(objects), rooms_(rooms) {}
+
+    void mobile(area_output& out, int16_t vnum) const {
+        write_comment(out, mobiles_.find(vnum), &mob_class::short_description);
+    }
+    void object(area_output& out, int16_t vnum) const {
+        write_comment(out, objects_.find(vnum), &obj_class::short_description);
+    }
+    void room(area_output& out, int16_t vnum) const {
+        write_comment(out, rooms_.find(vnum), &room_class::title);
+    }
+
 private:
+    template <class record>
+    static void write_comment(area_output& out, const record* found, char* record::*field) {
+        if (found)
+            out.comment(found->*field);
+        else
+            out.text(missing_record);
+    }
+
     vnum_index<mob_class> mobiles_{mob_list};
     vnum_index<obj_class> objects_{obj_list};
     vnum_index<room_class> rooms_{room_list};
@@ -70,7 +93,65 @@ void write_line(const reset_class& reset, FILE* f, const comment_names& names) {
     }
 }
 
+void write_line(const reset_class& reset, area_output& out, const comment_names& names) {
+    const int16_t argument1 = reset.argument1;
+    const int16_t argument3 = reset.argument3;
+    out.character(reset.type).text(" 0 ").number(argument1).character(' ');
+    out.number(reset.argument2).character(' ');
+    switch (reset.type) {
+        case 'M':
+            out.number(argument3).text("  * ");
+            names.mobile(out, argument1);
+            out.text(" -> ");
+            names.room(out, argument3);
+            break;
+        case 'O':
+            out.number(argument3).text("  * ");
+            names.object(out, argument1);
+            out.text(" -> ");
+            names.room(out, argument3);
+            break;
+        case 'P':
+            out.number(argument3).text("  * ");
+            names.object(out, argument1);
+            out.text(" -> ");
+            names.object(out, argument3);
+            break;
+        case 'E':
+            out.number(argument3).text("  * ");
+            names.object(out, argument1);
+            break;
+        case 'G':
+            out.text(" * ");
+            names.object(out, argument1);
+            break;
+        case 'D':
+            out.number(argument3).text("  * ");
+            names.room(out, argument1);
+            break;
+        case 'R':
+            out.text(" * ");
+            names.room(out, argument1);
+            break;
+        default:
+            return;  // no list holds a reset of another type
+    }
+    out.character('\n');
+}
+
 }  // namespace
+
+void reset_class::write_reset(area_output& out) const { write_line(*this, out, comment_names()); }
+
+void write_all_resets(area_output& out, const std::vector<mob_class*>& mobiles,
+                      const std::vector<obj_class*>& objects,
+                      const std::vector<room_class*>& rooms) {
+    const comment_names names(mobiles, objects, rooms);
+    for (const reset_class* list :
+         {door_reset_list, r_reset_list, obj_reset_list, put_reset_list, mob_reset_list})
+        for (const reset_class* reset = list; reset; reset = reset->next)
+            write_line(*reset, out, names);
+}
 
 void reset_class::write_reset(FILE* f) const { write_line(*this, f, comment_names()); }
 

@@ -86,7 +86,7 @@ TEST_F(reset_block, saving_groups_the_resets_by_list_keeping_file_order_and_grou
               "R 0 300 2\n"
               "D 0 300 1 2\n"
               "S\n");
-    const std::string block = written_text(write_all_resets);
+    const std::string block = written_text([](FILE* f) { write_all_resets(f); });
     EXPECT_EQ(block, resets_written());
     EXPECT_EQ(block,
               "D 0 300 0 1  * Gatehouse\n"
