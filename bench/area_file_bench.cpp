@@ -26,6 +26,7 @@
 
 #include "area_generator.h"
 #include "bench_reading.h"
+#include "format/area_output.h"
 #include "model/area_class.h"
 #include "model/area_reader.h"
 #include "model/area_writer.h"
@@ -124,15 +125,19 @@ stage_times seconds_of_stages(const std::string& source, const std::string& back
     int fd = ::open(backup.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0) fail("stages: open");
     start = clock_type::now();
-    FILE* out = ::fdopen(fd, "w");
-    if (!out || !write_area_blocks_in_its_line_ends(area, out) || std::fflush(out) != 0)
-        fail("stages: write");
+    {
+        descriptor_sink sink(fd);
+        static char buffer[1 << 20];  // the size of the save's own
+        area_output out(sink, buffer, sizeof buffer, area.crlf_line_ends);
+        write_area_blocks(area, out);
+        if (!out.finish()) fail("stages: write");
+    }
     times.seconds[write_stage] = seconds_since(start);
 
     start = clock_type::now();
     if (::fsync(fd) != 0) fail("stages: fsync");
     times.seconds[fsync_stage] = seconds_since(start);
-    std::fclose(out);
+    ::close(fd);
     ::unlink(backup.c_str());
     return times;
 }

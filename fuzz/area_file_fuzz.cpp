@@ -2,7 +2,6 @@
 // in a clean rejection through the parse error, and a file that reads is sorted and written.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "format/parse_error.h"
@@ -29,10 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             text_file file(std::string(reinterpret_cast<const char*>(data), size));
             read_area_file(area, &file);
             arrange_read_area(area);
-            if (FILE* sink = std::fopen("/dev/null", "w")) {
-                write_area_blocks(area, sink);
-                std::fclose(sink);
-            }
+            area_file_bytes(area);
         } catch (const rejected_input&) {
         }
     }

@@ -1,8 +1,6 @@
 #include "check/area_loading.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include "base/owned_string.h"
 #include "format/parse_error.h"
@@ -103,18 +101,12 @@ void collect_records(area_model& area) {
         collect_resets(head, area.resets);
 }
 
-// What saving the freshly read area in the editor would write.
+// What saving the freshly read area in the editor would write, with LF line ends (the
+// comparison passes over the carriage returns of a CR LF file).
 std::string written_text(area_class& area) {
     arrange_read_area(area);
-    char* buffer = nullptr;
-    size_t size = 0;
-    FILE* out = open_memstream(&buffer, &size);
-    if (!out) return {};
-    write_area_blocks(area, out);
-    std::fclose(out);
-    std::string text(buffer, size);
-    std::free(buffer);
-    return text;
+    area.crlf_line_ends = false;
+    return area_file_bytes(area);
 }
 
 // The line of the text that starts at position, without its line end.

@@ -110,37 +110,6 @@ void write_area_blocks(area_class& area, area_output& out) {
     out.text("\n#$\n\n");
 }
 
-void write_area_blocks(area_class& area, FILE* out) {
-    std::fputs("\n#AREA ", out);
-    write_area_header(area, out);
-    if (help_list) {
-        std::fputs("\n\n#HELPS\n", out);
-        for (help_class* help = help_list; help; help = help->next) help->write_help(out);
-        std::fputs("0 $~\n", out);
-    }
-    std::fputs("\n\n#MOBILES\n", out);
-    for (mob_class* mob = mob_list; mob; mob = mob->next) mob->write_mobile(out);
-    std::fputs("#0\n\n\n#OBJECTS\n", out);
-    for (obj_class* obj = obj_list; obj; obj = obj->next) obj->write_object(out);
-    std::fputs("#0\n\n\n#ROOMS\n", out);
-    for (room_class* room = room_list; room; room = room->next) room->write_room(out);
-    std::fputs("#0\n\n\n#RESETS\n", out);
-    write_all_resets(out);
-    std::fputs("S\n\n\n#SHOPS\n", out);
-    for (mob_class* mob = mob_list; mob; mob = mob->next)
-        if (mob->shop) mob->write_shop(out);
-    std::fputs("0\n\n\n#SPECIALS\n", out);
-    for (mob_class* mob = mob_list; mob; mob = mob->next)
-        if (mob->special_function) mob->write_special(out);
-    std::fputs("S\n\n#RSPECS\n", out);
-    for (room_class* room = room_list; room; room = room->next)
-        if (room->rspec) room->write_rspec(out);
-    std::fputs("S\n\n#TRIGGERS\n", out);
-    for (room_class* room = room_list; room; room = room->next)
-        if (room->trigger) room->write_trigger(out);
-    std::fputs("S\n\n#$\n\n", out);
-}
-
 namespace {
 
 // The folder part of a path ("." for a bare name), where the new file must be made so that
@@ -163,32 +132,6 @@ mode_t mode_for(const std::string& target) {
     mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
-}
-
-// The write function of a stream that passes its bytes on to another with every line feed
-// written as CR LF.
-ssize_t pass_on_with_crlf(void* cookie, const char* bytes, size_t size) {
-    FILE* out = static_cast<FILE*>(cookie);
-    size_t start = 0;
-    for (size_t i = 0; i <= size; ++i) {
-        if (i < size && bytes[i] != '\n') continue;
-        size_t length = i - start;
-        if (std::fwrite(bytes + start, 1, length, out) != length) return -1;
-        if (i < size && std::fputs("\r\n", out) == EOF) return -1;
-        start = i + 1;
-    }
-    return static_cast<ssize_t>(size);
-}
-
-// The blocks with every line ended by CR LF; false when that could not be set up or written.
-bool write_area_blocks_with_crlf(area_class& area, FILE* out) {
-    cookie_io_functions_t functions{};
-    functions.write = pass_on_with_crlf;
-    FILE* converting = ::fopencookie(out, "w", functions);
-    if (!converting) return false;
-    write_area_blocks(area, converting);
-    bool written = !std::ferror(converting);
-    return std::fclose(converting) == 0 && written;
 }
 
 // The buffer the saving of a file writes through, kept for the whole run so that the
@@ -229,37 +172,6 @@ std::string area_file_bytes(area_class& area) {
     string_sink sink(bytes);
     write_area_in_its_line_ends(area, sink);
     return bytes;
-}
-
-bool write_area_blocks_in_its_line_ends(area_class& area, FILE* out) {
-    if (area.crlf_line_ends) return write_area_blocks_with_crlf(area, out);
-    write_area_blocks(area, out);
-    return true;
-}
-
-void write_area_header(area_class& area, FILE* out) {
-    std::fputs("{", out);
-    if (area.low_level < 1) {
-        std::fputs(" ALL }", out);
-    } else {
-        if (area.low_level < 10) std::fputs(" ", out);
-        std::fprintf(out, "%i ", area.low_level);
-        if (area.high_level < 1) area.high_level = 50;
-        std::fprintf(out, "%i", area.high_level);
-        if (area.high_level < 10) std::fputs(" ", out);
-        std::fputs("}", out);
-    }
-    // The author is read back as the first word: eight blanks in front of a name would
-    // make the name's first word the author. Stock areas name an unknown author "Anon".
-    // The author is padded to 8 characters; a longer one is written whole.
-    const char* author = area.author;
-    if (owned_bytes(author).empty() && !owned_bytes(area.name).empty()) author = "Anon";
-    std::fputc(' ', out);
-    write_text(out, author);
-    for (size_t length = owned_bytes(author).size(); length < 8; ++length) std::fputc(' ', out);
-    std::fputc(' ', out);
-    write_text(out, area.name);
-    std::fprintf(out, "~  F %i\n", area.area_flags);
 }
 
 void write_area_header(area_class& area, area_output& out) {

@@ -2,8 +2,6 @@
 // them in one list of these records and use the same "E" entry in the area file.
 #pragma once
 
-#include <cstdio>
-
 #include "format/record_list.h"
 #include "platform/text_file.h"
 
@@ -27,7 +25,6 @@ extra_description* append_extra_description(extra_description*& list);
 // links the record at the end of the list.
 void read_extra_description(list_end<extra_description>& list, text_file* f);
 // "E", the keywords and "~", the description, "~".
-void write_extra_description(const extra_description& entry, FILE* out);
 void write_extra_description(const extra_description& entry, area_output& out);
 // Frees every record of the list and leaves it empty.
 void free_extra_descriptions(extra_description*& list);

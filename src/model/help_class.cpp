@@ -22,12 +22,6 @@ void help_class::read_help_texts(const std::string& keyword_text, text_file* f) 
     read_string_into(text, f);
 }
 
-void help_class::write_help(FILE* out) const {
-    std::fprintf(out, "%i ", level);
-    write_line_string(out, keywords);
-    write_text_string(out, text);
-}
-
 void help_class::write_help(area_output& out) const {
     out.number(level).character(' ');
     write_line_string(out, keywords);

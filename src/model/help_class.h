@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "base/util_class.h"
@@ -23,7 +22,6 @@ public:
     // Stores the keywords already read and reads the text, the next "~" string.
     void read_help_texts(const std::string& keyword_text, text_file* f);
     // "level keywords~", the text, "~".
-    void write_help(FILE* out) const;
     void write_help(area_output& out) const;
 
     help_class* next;

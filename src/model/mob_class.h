@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 
 #include "base/util_class.h"
 #include "format/record_list.h"
@@ -34,13 +33,10 @@ public:
 
     // The body of one entry, after "#vnum" up to (not including) the next "#".
     void read_mobile(text_file* f);
-    void write_mobile(FILE* out) const;
     void write_mobile(area_output& out) const;
     // The mobile's #SHOPS line; only for a mobile with a shop.
-    void write_shop(FILE* out) const;
     void write_shop(area_output& out) const;
     // The mobile's #SPECIALS line; only for a mobile with a special function.
-    void write_special(FILE* out) const;
     void write_special(area_output& out) const;
     // Whether the special function is "spec_one_spell", the one whose spell the entry holds.
     bool casts_one_spell() const;

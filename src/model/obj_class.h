@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 
 #include "base/util_class.h"
 #include "format/record_list.h"
@@ -25,7 +24,6 @@ public:
 
     // The body of one entry, after "#vnum" up to (not including) the next "#".
     void read_object(text_file* f);
-    void write_object(FILE* out) const;
     void write_object(area_output& out) const;
 
     // The item types that carry the two-handed mark (weapons) and the metallic mark

@@ -2,26 +2,6 @@
 #include "format/write_primitives.h"
 #include "model/obj_class.h"
 
-void obj_class::write_object(FILE* out) const {
-    std::fprintf(out, "#%i\n", vnum);
-    write_line_string(out, names);
-    write_line_string(out, short_description);
-    write_line_string(out, long_description);
-    std::fprintf(out, "~\n%i %lu %lu\n%i %i %i %i\n%i %lu 0\n", item_type,
-                 static_cast<unsigned long>(object_flags), static_cast<unsigned long>(wear_flags),
-                 values[0], values[1], values[2], values[3], weight,
-                 static_cast<unsigned long>(cost));
-    if (flammable == 1) std::fputs("F\n", out);
-    // Each mark is written only for the item types it belongs to; for other types it
-    // stays in memory and comes back into force when the type changes back.
-    if (is_weapon() && two_handed == 1) std::fputs("T\n", out);
-    if (is_armor() && metallic == 1) std::fputs("M\n", out);
-    for (const apply* a = applies; a; a = a->next)
-        std::fprintf(out, "A\n%i %i\n", a->location, a->modifier);
-    for (const extra_description* e = extra_descriptions; e; e = e->next)
-        write_extra_description(*e, out);
-}
-
 void obj_class::write_object(area_output& out) const {
     out.character('#').number(vnum).character('\n');
     write_line_string(out, names);

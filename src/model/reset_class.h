@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <vector>
 
 #include "base/util_class.h"
@@ -32,7 +31,6 @@ public:
     // Reads the numbers of one reset line after its type letter, and the rest of the line.
     void read_reset(text_file* f);
     // Writes the reset's line with its comment naming the records it refers to.
-    void write_reset(FILE* f) const;
     void write_reset(area_output& out) const;
 
     reset_class* next;
@@ -59,10 +57,9 @@ void delete_mob_reset(reset_class* mob_reset);
 void clear_reset_lists();
 
 // Every reset's line as the #RESETS block holds them: the door, R, object, put and
-// mobile lists in turn, each in its own order. Looks the named records up once for all
-// lines, so a large block is written in time proportional to its size.
-void write_all_resets(FILE* f);
-// The same, the comments naming records of the area's lists as the arrays hold them.
+// mobile lists in turn, each in its own order. The comments name records of the area's
+// lists, given as arrays in list order and looked up once for all lines, so a large block
+// is written in time proportional to its size.
 void write_all_resets(area_output& out, const std::vector<mob_class*>& mobiles,
                       const std::vector<obj_class*>& objects,
                       const std::vector<room_class*>& rooms);

@@ -66,28 +66,6 @@ void copy_room_from(room_class* target, const room_class* source) {
 
 void clear_room_list() { destroy_list(room_list); }
 
-void room_class::write_room(FILE* f) const {
-    std::fprintf(f, "#%i\n", vnum);
-    write_line_string(f, title);
-    write_text_string(f, description);
-    std::fprintf(f, "%i %lu %i\n", vnum / 100, static_cast<unsigned long>(flags), sector_type);
-    for (int direction = 0; direction < direction_count; ++direction) {
-        const room_exit& exit = exits[direction];
-        if (!exit.is_present()) continue;
-        std::fprintf(f, "D%i\n", direction);
-        write_text_string(f, exit.direction_description);
-        write_line_string(f, exit.door_keywords);
-        std::fprintf(f, "%i %i %i\n", exit.door_type, exit.key, exit.to_room);
-        if (exit.door_name) {
-            std::fputs("O\n", f);
-            write_line_string(f, exit.door_name);
-        }
-    }
-    for (const extra_description* entry = extra_descriptions; entry; entry = entry->next)
-        write_extra_description(*entry, f);
-    std::fputs("S\n", f);
-}
-
 void room_class::write_room(area_output& out) const {
     out.character('#').number(vnum).character('\n');
     write_line_string(out, title);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 
 #include "base/util_class.h"
 #include "format/record_list.h"
@@ -61,13 +60,10 @@ public:
     room_class& operator=(const room_class&) = delete;
 
     // The room's #ROOMS entry.
-    void write_room(FILE* f) const;
     void write_room(area_output& out) const;
     // The room's #RSPECS line (call only when it has an rspec).
-    void write_rspec(FILE* f) const;
     void write_rspec(area_output& out) const;
     // The room's #TRIGGERS line; nothing without a trigger or for a nameless one.
-    void write_trigger(FILE* f) const;
     void write_trigger(area_output& out) const;
 
     room_class* next;

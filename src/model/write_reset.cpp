@@ -11,27 +11,10 @@ namespace {
 // Stands in the comment for a record the area lacks.
 const char* const missing_record = "??????";
 
-// A record's text for the comment: "??????" when there is no such record, an empty
-// text when it has none.
-template <class record>
-std::string record_comment(const record* found, char* record::*field) {
-    return found ? comment_text(found->*field) : missing_record;
-}
-
 // The names a comment shows: those of the first record of the vnum in list order, from
 // the three lists indexed once for a whole block of resets.
 class comment_names {
 public:
-    std::string mobile(int16_t vnum) const {
-        return record_comment(mobiles_.find(vnum), &mob_class::short_description);
-    }
-    std::string object(int16_t vnum) const {
-        return record_comment(objects_.find(vnum), &obj_class::short_description);
-    }
-    std::string room(int16_t vnum) const {
-        return record_comment(rooms_.find(vnum), &room_class::title);
-    }
-
     comment_names() = default;
     comment_names(const std::vector<mob_class*>& mobiles, const std::vector<obj_class*>& objects,
                   const std::vector<room_class*>& rooms)
@@ -48,6 +31,7 @@ public:
     }
 
 private:
+    // The record's text: "??????" when there is no such record, nothing when it has none.
     template <class record>
     static void write_comment(area_output& out, const record* found, char* record::*field) {
         if (found)
@@ -60,38 +44,6 @@ private:
     vnum_index<obj_class> objects_{obj_list};
     vnum_index<room_class> rooms_{room_list};
 };
-
-void write_line(const reset_class& reset, FILE* f, const comment_names& names) {
-    const int16_t argument1 = reset.argument1;
-    const int16_t argument3 = reset.argument3;
-    std::fprintf(f, "%c 0 %i %i ", reset.type, argument1, reset.argument2);
-    switch (reset.type) {
-        case 'M':
-            std::fprintf(f, "%i  * %s -> %s\n", argument3, names.mobile(argument1).c_str(),
-                         names.room(argument3).c_str());
-            break;
-        case 'O':
-            std::fprintf(f, "%i  * %s -> %s\n", argument3, names.object(argument1).c_str(),
-                         names.room(argument3).c_str());
-            break;
-        case 'P':
-            std::fprintf(f, "%i  * %s -> %s\n", argument3, names.object(argument1).c_str(),
-                         names.object(argument3).c_str());
-            break;
-        case 'E':
-            std::fprintf(f, "%i  * %s\n", argument3, names.object(argument1).c_str());
-            break;
-        case 'G':
-            std::fprintf(f, " * %s\n", names.object(argument1).c_str());
-            break;
-        case 'D':
-            std::fprintf(f, "%i  * %s\n", argument3, names.room(argument1).c_str());
-            break;
-        case 'R':
-            std::fprintf(f, " * %s\n", names.room(argument1).c_str());
-            break;
-    }
-}
 
 void write_line(const reset_class& reset, area_output& out, const comment_names& names) {
     const int16_t argument1 = reset.argument1;
@@ -151,14 +103,4 @@ void write_all_resets(area_output& out, const std::vector<mob_class*>& mobiles,
          {door_reset_list, r_reset_list, obj_reset_list, put_reset_list, mob_reset_list})
         for (const reset_class* reset = list; reset; reset = reset->next)
             write_line(*reset, out, names);
-}
-
-void reset_class::write_reset(FILE* f) const { write_line(*this, f, comment_names()); }
-
-void write_all_resets(FILE* f) {
-    const comment_names names;
-    for (const reset_class* list :
-         {door_reset_list, r_reset_list, obj_reset_list, put_reset_list, mob_reset_list})
-        for (const reset_class* reset = list; reset; reset = reset->next)
-            write_line(*reset, f, names);
 }

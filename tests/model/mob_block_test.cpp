@@ -31,7 +31,7 @@ protected:
         read_mobiles_block(&f);
     }
     std::string written(const mob_class& mob) {
-        return written_text([&](FILE* out) { mob.write_mobile(out); });
+        return written_text([&](area_output& out) { mob.write_mobile(out); });
     }
 
     parse_error_catcher catcher;

@@ -25,7 +25,7 @@ protected:
         read_objects_block(&f);
     }
     std::string written(const obj_class& obj) {
-        return written_text([&](FILE* out) { obj.write_object(out); });
+        return written_text([&](area_output& out) { obj.write_object(out); });
     }
 
     parse_error_catcher catcher;

@@ -1,5 +1,5 @@
-// The buffered writer against the stream writer it replaces: the same bytes for every area
-// the tests and the fuzzers hold, in both line ends, whatever the size of the buffer.
+// The buffered writer writes the same bytes whatever the size of its buffer, for every area
+// the tests and the fuzzers hold and for strings longer than the buffer, in both line ends.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -18,17 +18,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string stream_written(area_class& area) {
-    char* data = nullptr;
-    size_t size = 0;
-    FILE* out = open_memstream(&data, &size);
-    EXPECT_TRUE(write_area_blocks_in_its_line_ends(area, out));
-    std::fclose(out);
-    std::string text(data, size);
-    std::free(data);
-    return text;
-}
 
 // Through the smallest buffer there is, so that every piece of the writer meets a full one.
 std::string written_through_small_buffer(area_class& area) {
@@ -76,11 +65,26 @@ std::string area_with_long_strings() {
            "#RESETS\nM 0 3001 1 3001\nS\n#SHOPS\n3001 0 0 0 0 0 100 100 0 23 0\n0\n#$\n";
 }
 
-void expect_writers_agree(area_class& area, temp_folder& folder, const std::string& what) {
+// Every line feed as CR LF.
+std::string with_crlf(const std::string& text) {
+    std::string converted;
+    for (char c : text) {
+        if (c == '\n') converted += '\r';
+        converted += c;
+    }
+    return converted;
+}
+
+// The file saved, the bytes in memory and the bytes through the smallest buffer agree, and
+// the CR LF file is the LF file with its line feeds converted.
+void expect_buffers_agree(area_class& area, temp_folder& folder, const std::string& what) {
+    SCOPED_TRACE(what);
+    area.crlf_line_ends = false;
+    const std::string lf = area_file_bytes(area);
     for (bool crlf : {false, true}) {
-        SCOPED_TRACE(what + (crlf ? " with CR LF" : " with LF"));
+        SCOPED_TRACE(crlf ? "with CR LF" : "with LF");
         area.crlf_line_ends = crlf;
-        const std::string expected = stream_written(area);
+        const std::string expected = crlf ? with_crlf(lf) : lf;
         ASSERT_EQ(area_file_bytes(area), expected);
         ASSERT_EQ(written_through_small_buffer(area), expected);
         ASSERT_EQ(write_area_file_quietly(area, "OUT.ARE"), nullptr);
@@ -88,7 +92,7 @@ void expect_writers_agree(area_class& area, temp_folder& folder, const std::stri
     }
 }
 
-TEST(buffered_writer, writes_the_bytes_of_the_stream_writer_for_every_area_of_the_tests) {
+TEST(buffered_writer, writes_the_same_bytes_through_a_buffer_of_any_size) {
     memory_console con;
     temp_folder folder;
     parse_error_catcher catcher;
@@ -102,12 +106,12 @@ TEST(buffered_writer, writes_the_bytes_of_the_stream_writer_for_every_area_of_th
             continue;  // a malformed file of the corpus: nothing is written for it
         }
         ++loaded;
-        expect_writers_agree(area, folder, path.string());
+        expect_buffers_agree(area, folder, path.string());
     }
     // The golden files, the world of the checker and a good part of each corpus read.
     EXPECT_GE(loaded * 3, paths.size());
     load_area_text(area, area_with_long_strings());
-    expect_writers_agree(area, folder, "strings longer than the buffer");
+    expect_buffers_agree(area, folder, "strings longer than the buffer");
 }
 
 }  // namespace
