@@ -33,6 +33,16 @@ struct written_records {
     std::vector<room_class*> rooms = records_of(room_list);
 };
 
+// Writes each record in turn; once the sink has stopped the writing (a comparison that has
+// found its difference), the rest is not even formatted.
+template <class record, class writer>
+void write_each(area_output& out, const std::vector<record*>& records, writer write) {
+    for (const record* item : records) {
+        if (out.stopped()) return;
+        write(*item);
+    }
+}
+
 void write_helps(area_output& out) {
     if (!help_list) return;
     out.text("\n\n#HELPS\n");
@@ -42,19 +52,19 @@ void write_helps(area_output& out) {
 
 void write_mobiles(area_output& out, const written_records& records) {
     out.text("\n\n#MOBILES\n");
-    for (const mob_class* mob : records.mobiles) mob->write_mobile(out);
+    write_each(out, records.mobiles, [&](const mob_class& mob) { mob.write_mobile(out); });
     out.text("#0\n");
 }
 
 void write_objects(area_output& out, const written_records& records) {
     out.text("\n\n#OBJECTS\n");
-    for (const obj_class* obj : records.objects) obj->write_object(out);
+    write_each(out, records.objects, [&](const obj_class& obj) { obj.write_object(out); });
     out.text("#0\n");
 }
 
 void write_rooms(area_output& out, const written_records& records) {
     out.text("\n\n#ROOMS\n");
-    for (const room_class* room : records.rooms) room->write_room(out);
+    write_each(out, records.rooms, [&](const room_class& room) { room.write_room(out); });
     out.text("#0\n");
 }
 
@@ -66,29 +76,33 @@ void write_resets(area_output& out, const written_records& records) {
 
 void write_shops(area_output& out, const written_records& records) {
     out.text("\n\n#SHOPS\n");
-    for (const mob_class* mob : records.mobiles)
-        if (mob->shop) mob->write_shop(out);
+    write_each(out, records.mobiles, [&](const mob_class& mob) {
+        if (mob.shop) mob.write_shop(out);
+    });
     out.text("0\n");
 }
 
 void write_specials(area_output& out, const written_records& records) {
     out.text("\n\n#SPECIALS\n");
-    for (const mob_class* mob : records.mobiles)
-        if (mob->special_function) mob->write_special(out);
+    write_each(out, records.mobiles, [&](const mob_class& mob) {
+        if (mob.special_function) mob.write_special(out);
+    });
     out.text("S\n");
 }
 
 void write_rspecs(area_output& out, const written_records& records) {
     out.text("\n#RSPECS\n");
-    for (const room_class* room : records.rooms)
-        if (room->rspec) room->write_rspec(out);
+    write_each(out, records.rooms, [&](const room_class& room) {
+        if (room.rspec) room.write_rspec(out);
+    });
     out.text("S\n");
 }
 
 void write_triggers(area_output& out, const written_records& records) {
     out.text("\n#TRIGGERS\n");
-    for (const room_class* room : records.rooms)
-        if (room->trigger) room->write_trigger(out);
+    write_each(out, records.rooms, [&](const room_class& room) {
+        if (room.trigger) room.write_trigger(out);
+    });
     out.text("S\n");
 }
 

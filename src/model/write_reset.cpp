@@ -101,6 +101,6 @@ void write_all_resets(area_output& out, const std::vector<mob_class*>& mobiles,
     const comment_names names(mobiles, objects, rooms);
     for (const reset_class* list :
          {door_reset_list, r_reset_list, obj_reset_list, put_reset_list, mob_reset_list})
-        for (const reset_class* reset = list; reset; reset = reset->next)
+        for (const reset_class* reset = list; reset && !out.stopped(); reset = reset->next)
             write_line(*reset, out, names);
 }

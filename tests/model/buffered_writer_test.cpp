@@ -114,4 +114,24 @@ TEST(buffered_writer, writes_the_same_bytes_through_a_buffer_of_any_size) {
     expect_buffers_agree(area, folder, "strings longer than the buffer");
 }
 
+// A sink that refuses every bufferful after the first.
+class first_bufferful_only : public output_sink {
+public:
+    bool take(const char*, size_t) override {
+        ++takes;
+        return false;
+    }
+    int takes = 0;
+};
+
+TEST(buffered_writer, a_sink_that_stops_the_writing_is_handed_nothing_more) {
+    memory_console con;
+    parse_error_catcher catcher;
+    area_class area;
+    load_area_text(area, area_with_long_strings());
+    first_bufferful_only sink;
+    EXPECT_FALSE(write_area_in_its_line_ends(area, sink));
+    EXPECT_EQ(sink.takes, 1);
+}
+
 }  // namespace
