@@ -56,17 +56,18 @@ area_output& area_output::text_in_pieces(std::string_view bytes) {
         copy(bytes.data(), bytes.size());
         return *this;
     }
-    for (;;) {
+    while (!bytes.empty()) {
         const void* feed = std::memchr(bytes.data(), '\n', bytes.size());
         if (!feed) {
             copy(bytes.data(), bytes.size());
-            return *this;
+            break;
         }
         size_t line = static_cast<size_t>(static_cast<const char*>(feed) - bytes.data());
         copy(bytes.data(), line);
         copy("\r\n", 2);
         bytes.remove_prefix(line + 1);
     }
+    return *this;
 }
 
 bool descriptor_sink::take(const char* bytes, size_t size) {

@@ -32,7 +32,7 @@ public:
     // The bytes as they are, each line feed as the line end of the file.
     area_output& text(std::string_view bytes) {
         if (!crlf_ && bytes.size() <= room()) {
-            std::memcpy(at_, bytes.data(), bytes.size());
+            if (!bytes.empty()) std::memcpy(at_, bytes.data(), bytes.size());  // data may be null
             at_ += bytes.size();
             return *this;
         }
