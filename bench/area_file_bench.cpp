@@ -83,13 +83,18 @@ std::unique_ptr<text_file> open_file(const std::string& path) {
     return file;
 }
 
+// The file read into the area, its bytes let go afterwards.
+void read_whole_file(area_class& area, const std::string& source) {
+    std::unique_ptr<text_file> file = open_file(source);
+    read_context in(*file);
+    read_area_file(area, &in);
+}
+
 // A whole load, as "Load an Area" does it: read, parse, sort and the .QBK.
 double seconds_of_load(const std::string& source, const std::string& backup) {
     area_class area;
     auto start = clock_type::now();
-    std::unique_ptr<text_file> file = open_file(source);
-    read_area_file(area, file.get());
-    file.reset();
+    read_whole_file(area, source);
     arrange_read_area(area);
     if (write_area_file_quietly(area, backup.c_str())) fail("load: .QBK");
     double seconds = seconds_since(start);
@@ -114,7 +119,10 @@ stage_times seconds_of_stages(const std::string& source, const std::string& back
     times.seconds[read_stage] = seconds_since(start);
 
     start = clock_type::now();
-    read_area_file(area, file.get());
+    {
+        read_context in(*file);
+        read_area_file(area, &in);
+    }
     times.seconds[parse_stage] = seconds_since(start);
     file.reset();
 
@@ -178,9 +186,7 @@ void load_and_print_peak_memory(const char* source) {
     if (::stat(source, &st) != 0) fail(source);
     const long file_bytes = static_cast<long>(st.st_size);
     area_class area;
-    std::unique_ptr<text_file> file = open_file(source);
-    read_area_file(area, file.get());
-    file.reset();
+    read_whole_file(area, source);
     arrange_read_area(area);
     long peak_kb = peak_kilobytes_since_exec();
     std::printf("peak memory with the area loaded: %.1f MB beyond the start, %.2f x the file\n",

@@ -24,10 +24,6 @@
 
 namespace {
 
-struct rejected_input {};
-
-void reject(const char*, int64_t) { throw rejected_input{}; }
-
 // In a list sorted by vnum, records that share a vnum stand side by side.
 template <class record>
 bool shares_a_vnum(const record* head) {
@@ -43,16 +39,15 @@ struct saved_area {
 
 // The bytes read, arranged as after a load and saved; nothing when the reader refuses them.
 std::optional<saved_area> load_and_save(const std::string& bytes) {
-    area_class area;  // its destruction empties every list, whatever was read
-    try {
-        text_file file(bytes);
-        read_area_file(area, &file);
-    } catch (const rejected_input&) {
-        return std::nullopt;
-    }
+    separate_area read;  // its destruction empties every list, whatever was read
+    area_class& area = read.area;
+    text_file file(bytes);
+    read_context in(file);
+    if (guarded_read([&] { read_area_file(area, &in); })) return std::nullopt;
     arrange_read_area(area);
-    return saved_area{area_file_bytes(area), shares_a_vnum(mob_list) || shares_a_vnum(obj_list) ||
-                                                 shares_a_vnum(room_list)};
+    return saved_area{area_file_bytes(area), shares_a_vnum(read.records.mobs) ||
+                                                 shares_a_vnum(read.records.objects) ||
+                                                 shares_a_vnum(read.records.rooms)};
 }
 
 [[noreturn]] void fail(const char* what, const std::string& saved) {
@@ -75,7 +70,6 @@ std::optional<saved_area> load_and_save(const std::string& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     memory_console con;
-    parse_error_handler previous = set_parse_error_handler(&reject);
     std::optional<saved_area> first =
         load_and_save(std::string(reinterpret_cast<const char*>(data), size));
     if (first) {
@@ -86,6 +80,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (first->vnums_shared && !load_and_save(second->bytes))
             fail("a file saved twice does not load", second->bytes);
     }
-    set_parse_error_handler(previous);
     return 0;
 }

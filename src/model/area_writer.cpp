@@ -28,9 +28,14 @@ const char write_failed_message[] = "\n File Couldn't be Written.  Not Saved.";
 
 // The records of the lists that several blocks visit, each list walked once.
 struct written_records {
-    std::vector<mob_class*> mobiles = records_of(mob_list);
-    std::vector<obj_class*> objects = records_of(obj_list);
-    std::vector<room_class*> rooms = records_of(room_list);
+    explicit written_records(const area_records& records)
+        : mobiles(records_of(records.mobs)),
+          objects(records_of(records.objects)),
+          rooms(records_of(records.rooms)) {}
+
+    std::vector<mob_class*> mobiles;
+    std::vector<obj_class*> objects;
+    std::vector<room_class*> rooms;
 };
 
 // Writes each record in turn; once the sink has stopped the writing (a comparison that has
@@ -43,10 +48,10 @@ void write_each(area_output& out, const std::vector<record*>& records, writer wr
     }
 }
 
-void write_helps(area_output& out) {
-    if (!help_list) return;
+void write_helps(area_output& out, help_class* helps) {
+    if (!helps) return;
     out.text("\n\n#HELPS\n");
-    for (help_class* help = help_list; help; help = help->next) help->write_help(out);
+    for (help_class* help = helps; help; help = help->next) help->write_help(out);
     out.text("0 $~\n");
 }
 
@@ -68,9 +73,9 @@ void write_rooms(area_output& out, const written_records& records) {
     out.text("#0\n");
 }
 
-void write_resets(area_output& out, const written_records& records) {
+void write_resets(area_output& out, const area_records& records, const written_records& written) {
     out.text("\n\n#RESETS\n");
-    write_all_resets(out, records.mobiles, records.objects, records.rooms);
+    write_all_resets(records, out, written.mobiles, written.objects, written.rooms);
     out.text("S\n");
 }
 
@@ -111,16 +116,17 @@ void write_triggers(area_output& out, const written_records& records) {
 void write_area_blocks(area_class& area, area_output& out) {
     out.text("\n#AREA ");
     write_area_header(area, out);
-    write_helps(out);
-    const written_records records;
-    write_mobiles(out, records);
-    write_objects(out, records);
-    write_rooms(out, records);
-    write_resets(out, records);
-    write_shops(out, records);
-    write_specials(out, records);
-    write_rspecs(out, records);
-    write_triggers(out, records);
+    const area_records& records = *area.records;
+    write_helps(out, records.helps);
+    const written_records written(records);
+    write_mobiles(out, written);
+    write_objects(out, written);
+    write_rooms(out, written);
+    write_resets(out, records, written);
+    write_shops(out, written);
+    write_specials(out, written);
+    write_rspecs(out, written);
+    write_triggers(out, written);
     out.text("\n#$\n\n");
 }
 

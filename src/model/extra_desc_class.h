@@ -2,8 +2,8 @@
 // them in one list of these records and use the same "E" entry in the area file.
 #pragma once
 
+#include "format/read_context.h"
 #include "format/record_list.h"
-#include "platform/text_file.h"
 
 class area_output;
 
@@ -23,7 +23,7 @@ struct extra_description {
 extra_description* append_extra_description(extra_description*& list);
 // Reads the keywords and the description of an entry whose "E" has just been read, and
 // links the record at the end of the list.
-void read_extra_description(list_end<extra_description>& list, text_file* f);
+void read_extra_description(list_end<extra_description>& list, read_context* f);
 // "E", the keywords and "~", the description, "~".
 void write_extra_description(const extra_description& entry, area_output& out);
 // Frees every record of the list and leaves it empty.

@@ -15,7 +15,8 @@ const char* const missing_record = "??????";
 // the three lists indexed once for a whole block of resets.
 class comment_names {
 public:
-    comment_names() = default;
+    explicit comment_names(const area_records& records)
+        : mobiles_(records.mobs), objects_(records.objects), rooms_(records.rooms) {}
     comment_names(const std::vector<mob_class*>& mobiles, const std::vector<obj_class*>& objects,
                   const std::vector<room_class*>& rooms)
         : mobiles_(mobiles), objects_(objects), rooms_(rooms) {}
@@ -40,9 +41,9 @@ private:
             out.text(missing_record);
     }
 
-    vnum_index<mob_class> mobiles_{mob_list};
-    vnum_index<obj_class> objects_{obj_list};
-    vnum_index<room_class> rooms_{room_list};
+    vnum_index<mob_class> mobiles_;
+    vnum_index<obj_class> objects_;
+    vnum_index<room_class> rooms_;
 };
 
 void write_line(const reset_class& reset, area_output& out, const comment_names& names) {
@@ -93,14 +94,18 @@ void write_line(const reset_class& reset, area_output& out, const comment_names&
 
 }  // namespace
 
-void reset_class::write_reset(area_output& out) const { write_line(*this, out, comment_names()); }
+void reset_class::write_reset(area_output& out) const {
+    write_line(*this, out, comment_names(*owner));
+}
 
-void write_all_resets(area_output& out, const std::vector<mob_class*>& mobiles,
+void write_all_resets(const area_records& records, area_output& out,
+                      const std::vector<mob_class*>& mobiles,
                       const std::vector<obj_class*>& objects,
                       const std::vector<room_class*>& rooms) {
     const comment_names names(mobiles, objects, rooms);
     for (const reset_class* list :
-         {door_reset_list, r_reset_list, obj_reset_list, put_reset_list, mob_reset_list})
+         {records.resets[door_resets], records.resets[r_resets], records.resets[obj_resets],
+          records.resets[put_resets], records.resets[mob_resets]})
         for (const reset_class* reset = list; reset && !out.stopped(); reset = reset->next)
             write_line(*reset, out, names);
 }

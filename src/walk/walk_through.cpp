@@ -1,7 +1,10 @@
 #include "walk/walk_through.h"
 
+#include <cstdio>
+
 #include "base/owned_string.h"
 #include "model/area_class.h"
+#include "model/record_editing.h"
 #include "model/room_class.h"
 #include "platform/console.h"
 #include "ui/prompts.h"
@@ -22,7 +25,7 @@ bool have_a_room(area_class& area) {
     if (room_list) return true;
     int key = message_box("\n   No Rooms have been Created yet.\n          Create one(Y/N)?");
     if (key != 'Y' && key != 'y') return false;
-    set_default_room_texts(new room_class(for_area{area.area_number}));
+    set_default_room_texts(add_record<room_class>(area.area_number));
     return true;
 }
 
@@ -114,7 +117,9 @@ void walk_through(area_class& area) {
     current = walk_look(area, current);
     for (;;) {
         stdout_write("\n<1000hp 1000ma 1000mv > ");
-        stdin_read_line(text_buffer, text_buffer_size);
+        // F1 on an empty line is the "help" command.
+        if (stdin_read_line(text_buffer, text_buffer_size, scan_f1) < 0)
+            std::snprintf(text_buffer, text_buffer_size, "help");
         if (!run_command(parse_command_line(), area, current)) break;
     }
     console_show_cursor(false);

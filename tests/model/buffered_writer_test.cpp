@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "format/area_output.h"
+#include "format/parse_error.h"
 #include "model/area_writer.h"
 #include "platform/memory_console.h"
 #include "support/area_file_loading.h"
-#include "support/parse_error_catcher.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -95,16 +95,12 @@ void expect_buffers_agree(area_class& area, temp_folder& folder, const std::stri
 TEST(buffered_writer, writes_the_same_bytes_through_a_buffer_of_any_size) {
     memory_console con;
     temp_folder folder;
-    parse_error_catcher catcher;
     area_class area;
     const std::vector<fs::path> paths = inputs();
     size_t loaded = 0;
     for (const fs::path& path : paths) {
-        try {
-            load_area_text(area, file_bytes(path));
-        } catch (const parse_failure&) {
-            continue;  // a malformed file of the corpus: nothing is written for it
-        }
+        // A malformed file of the corpus: nothing is written for it.
+        if (guarded_read([&] { load_area_text(area, file_bytes(path)); })) continue;
         ++loaded;
         expect_buffers_agree(area, folder, path.string());
     }
@@ -126,7 +122,6 @@ public:
 
 TEST(buffered_writer, a_sink_that_stops_the_writing_is_handed_nothing_more) {
     memory_console con;
-    parse_error_catcher catcher;
     area_class area;
     load_area_text(area, area_with_long_strings());
     first_bufferful_only sink;
