@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "check/check_options.h"
 #include "check/check_report.h"
@@ -33,7 +34,9 @@ int run_check_command(const std::vector<std::string>& arguments, FILE* out, FILE
 
     auto start = std::chrono::steady_clock::now();
     finding_list findings;
-    world_reading reading = read_world(options.paths, options.lists_folder, findings);
+    const int jobs =
+        options.jobs > 0 ? options.jobs : static_cast<int>(std::thread::hardware_concurrency());
+    world_reading reading = read_world(options.paths, options.lists_folder, jobs, findings);
     check_world(reading.world, findings);
     findings.sort();
     double seconds =
