@@ -140,17 +140,8 @@ std::optional<saved_area> load_and_save(const std::string& bytes, edit_choices* 
         sort_by_vnum(obj_list);
         sort_by_vnum(room_list);
     }
-    char* saved = nullptr;
-    size_t size = 0;
-    FILE* out = open_memstream(&saved, &size);
-    if (!out) std::abort();
-    if (!write_area_blocks_in_its_line_ends(area, out)) std::abort();
-    std::fclose(out);
-    saved_area result{std::string(saved, size), shares_a_vnum(mob_list) ||
-                                                    shares_a_vnum(obj_list) ||
-                                                    shares_a_vnum(room_list)};
-    std::free(saved);
-    return result;
+    return saved_area{area_file_bytes(area),
+                      shares_a_vnum(mob_list) || shares_a_vnum(obj_list) || shares_a_vnum(room_list)};
 }
 
 [[noreturn]] void fail(const char* what, const std::string& saved) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstring>
 #include <new>
+#include <thread>
 
 #include "check/check_options.h"
 #include "check/check_report.h"
@@ -34,10 +35,12 @@ int run_check_command(const std::vector<std::string>& arguments, FILE* out, FILE
 
     auto start = std::chrono::steady_clock::now();
     finding_list findings;
+    const int jobs =
+        options.jobs > 0 ? options.jobs : static_cast<int>(std::thread::hardware_concurrency());
     world_reading reading;
     // Every file is bounded in size, but a world of many may still not fit.
     try {
-        reading = read_world(options.paths, options.lists_folder, findings);
+        reading = read_world(options.paths, options.lists_folder, jobs, findings);
         check_world(reading.world, findings);
         findings.sort();
     } catch (const std::bad_alloc&) {

@@ -2,12 +2,15 @@
 
 #include <strings.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "check/area_loading.h"
 #include "check/list_names.h"
@@ -198,25 +201,59 @@ private:
     std::map<std::string, std::shared_ptr<const list_names>> read_;
 };
 
+// What reading one area file gave, kept until the files are taken in order.
+struct file_reading {
+    bool readable = false;
+    std::string reason;  // why not
+    area_model area;
+    finding_list findings;
+};
+
+file_reading read_file(const std::string& file, int order) {
+    file_reading reading;
+    std::string bytes;
+    reading.readable = read_bytes(file, &bytes, &reading.reason);
+    if (reading.readable) reading.area = read_area_model(file, order, bytes, reading.findings);
+    return reading;
+}
+
+// Reads every file on a pool of threads, each taking the next file not yet taken.
+std::vector<file_reading> read_files(const std::vector<std::string>& files, int jobs) {
+    std::vector<file_reading> readings(files.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next++) < files.size();)
+            readings[i] = read_file(files[i], static_cast<int>(i));
+    };
+    const size_t threads = std::min(files.size(), static_cast<size_t>(std::max(jobs, 1)));
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& thread : pool) thread.join();
+    return readings;
+}
+
 }  // namespace
 
 world_reading read_world(const std::vector<std::string>& paths, const std::string& lists_folder,
-                         finding_list& findings) {
+                         int jobs, finding_list& findings) {
     world_reading result;
     file_collector collector(result, findings);
     for (const std::string& path : paths) collector.add_path(path);
+    std::vector<file_reading> readings = read_files(collector.files, jobs);
+    // In the order of the files, as reading them one after another would give.
     list_folders lists(lists_folder, result, findings);
-    int order = 0;
-    for (const std::string& file : collector.files) {
+    for (size_t order = 0; order < readings.size(); ++order) {
+        const std::string& file = collector.files[order];
+        file_reading& reading = readings[order];
         ++result.files;
-        std::string bytes, reason;
-        if (!read_bytes(file, &bytes, &reason)) {
-            report_unreadable(file, reason, result, findings, order++);
+        if (!reading.readable) {
+            report_unreadable(file, reading.reason, result, findings, static_cast<int>(order));
             continue;
         }
-        area_model area = read_area_model(file, order++, bytes, findings);
-        if (area.loaded) area.lists = lists.for_area(file);
-        result.world.areas.push_back(std::move(area));
+        for (finding& item : reading.findings.take()) findings.add(std::move(item));
+        if (reading.area.loaded) reading.area.lists = lists.for_area(file);
+        result.world.areas.push_back(std::move(reading.area));
     }
     return result;
 }

@@ -12,23 +12,21 @@
 #include "format/read_context.h"
 #include "format/read_primitives.h"
 #include "format/write_primitives.h"
+#include "support/written_text.h"
 
 namespace {
 
 // What the reader gives back of the text written as a one-line or a block string.
 std::string read_back(const std::string& text, bool block) {
-    char* buffer = nullptr;
-    size_t size = 0;
-    FILE* out = open_memstream(&buffer, &size);
     char* owned = copy_string(text);
-    if (block)
-        write_text_string(out, owned);
-    else
-        write_line_string(out, owned);
+    std::string written = written_text([owned, block](area_output& out) {
+        if (block)
+            write_text_string(out, owned);
+        else
+            write_line_string(out, owned);
+    });
     free_string(owned);
-    std::fclose(out);
-    text_file file(std::string(buffer, size));
-    std::free(buffer);
+    text_file file(written);
     read_context in(file);
     std::string read;
     read_string(&read, &in);

@@ -24,7 +24,7 @@ protected:
     }
 
     static std::string written(const room_class* room) {
-        return written_text([room](FILE* f) { room->write_room(f); });
+        return written_text([room](area_output& out) { room->write_room(out); });
     }
     // The yard without its exit south.
     void remove_yard_exit() {
