@@ -238,8 +238,29 @@ private:
         }
     }
 
+    // The panels of a part from the lowest level up, so that each way up leads to the
+    // panel on the right.
+    void order_panels() {
+        std::vector<int> order(map_.panels.size());
+        for (size_t p = 0; p < order.size(); ++p) order[p] = (int)p;
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            const map_panel &first = map_.panels[a], &second = map_.panels[b];
+            return first.part != second.part ? first.part < second.part
+                                             : first.level < second.level;
+        });
+        std::vector<int> new_index(order.size());
+        std::vector<map_panel> panels;
+        for (size_t p = 0; p < order.size(); ++p) {
+            new_index[order[p]] = (int)p;
+            panels.push_back(map_.panels[order[p]]);
+        }
+        map_.panels.swap(panels);
+        for (map_node& node : map_.nodes) node.panel = new_index[node.panel];
+    }
+
     area_map finish() {
         add_links();
+        order_panels();
         // Each panel's cells from 0, at its north-west corner.
         std::vector<int> left(map_.panels.size(), INT_MAX), top(map_.panels.size(), INT_MAX);
         std::vector<int> right(map_.panels.size(), INT_MIN), bottom(map_.panels.size(), INT_MIN);

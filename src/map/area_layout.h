@@ -48,7 +48,8 @@ struct area_map {
     std::vector<map_panel> panels;
 };
 
-// Every room of the list, part by part (each part starting at its lowest vnum), with every
+// Every room of the list, part by part (each part starting at its lowest vnum, its panels
+// from the lowest level up), with every
 // exit of the area between them and a stub for each north, east, south or west exit that
 // leaves the area.
 area_map lay_out_area(const room_class* rooms);

@@ -55,7 +55,7 @@ TEST_F(area_layout_test, every_room_stands_once_in_a_cell_of_its_own) {
 }
 
 TEST_F(area_layout_test, parts_and_levels) {
-    // Two parts; the first has a level above and one below.
+    // Two parts; the first has a level above and one below, shown from the lowest up.
     add_room(3020, {});
     add_room(3003, {{up, 3001}});
     add_room(3002, {{down, 3001}});
@@ -65,8 +65,9 @@ TEST_F(area_layout_test, parts_and_levels) {
     std::vector<std::pair<int, int>> parts_and_levels;
     for (const map_panel& panel : map.panels) parts_and_levels.push_back({panel.part, panel.level});
     EXPECT_EQ(parts_and_levels,
-              (std::vector<std::pair<int, int>>{{1, 0}, {1, 1}, {1, -1}, {2, 0}}));
+              (std::vector<std::pair<int, int>>{{1, -1}, {1, 0}, {1, 1}, {2, 0}}));
     EXPECT_EQ(map.nodes[0].room, first);
+    EXPECT_EQ(map.nodes[0].panel, 1);
     EXPECT_TRUE(map.nodes[0].up);
     EXPECT_FALSE(map.nodes[0].down);
 }

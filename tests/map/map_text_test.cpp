@@ -83,9 +83,9 @@ const area_case area_cases[] = {
          return add_room(3001, {{up, 3002}});
      },
      "3001^\n",
-     "Part 1, level 0:\n3001^\n"
-     "\nPart 1, level 1:\n3002v ---- 3004\n"
-     "\nPart 1, level -1:\n3003^\n"},
+     "Part 1, level -1:\n3003^\n"
+     "\nPart 1, level 0:\n3001^\n"
+     "\nPart 1, level 1:\n3002v ---- 3004\n"},
     {"an exit out of the area",
      [] {
          return add_room(3001, {{east, 9001}, {south, 9002, 1}});
