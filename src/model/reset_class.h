@@ -46,8 +46,6 @@ extern reset_class* r_reset_list;
 
 // The first door reset of the room's exit in the direction, or null.
 reset_class* find_door_reset(int16_t room_vnum, int16_t direction);
-// Destroys the M reset together with the E and G resets of its group.
-void delete_mob_reset(reset_class* mob_reset);
 // Destroys every reset, the lists in the order mob, obj, put, door, r.
 void clear_reset_lists();
 

@@ -117,13 +117,6 @@ void console_write(const char* text) {
     for (; *text; ++text) console_put_char((unsigned char)*text);
 }
 
-void console_printf(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    console_write(formatted(format, args).c_str());
-    va_end(args);
-}
-
 void console_get_rect(int left, int top, int right, int bottom, screen_cell* out) {
     for (int r = top; r <= bottom; ++r)
         for (int c = left; c <= right; ++c, ++out)

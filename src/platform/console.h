@@ -68,7 +68,6 @@ int console_row();
 // bottom-right corner). No character is interpreted and the screen never scrolls.
 void console_put_char(int ch);
 void console_write(const char* text);
-void console_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Copy the rectangle left..right x top..bottom (inclusive) out of the screen / back in,
 // cells in row order. Parts outside the screen are skipped.
 void console_get_rect(int left, int top, int right, int bottom, screen_cell* out);

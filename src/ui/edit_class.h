@@ -63,9 +63,8 @@ public:
     int16_t row;
     std::unique_ptr<screen_cell[]> saved_screen;  // rows 7 to bottom_row, all 80 columns
 
-    // The text being edited. It is held here rather than in the shared work buffer so that
-    // a longer text read from a file is edited whole, and so that breaking a line without
-    // a blank always has room for its extra line feed.
+    // The text being edited, held whole: a long text read from a file is edited as it
+    // is, and breaking a line without a blank always has room for its extra line feed.
     std::string text;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "base/owned_string.h"
 #include "model/area_class.h"
+#include "model/record_editing.h"
 #include "model/room_class.h"
 #include "platform/console.h"
 #include "ui/prompts.h"
@@ -25,7 +26,7 @@ bool have_a_room(area_class& area) {
     if (room_list) return true;
     int key = message_box("\n   No Rooms have been Created yet.\n          Create one(Y/N)?");
     if (key != 'Y' && key != 'y') return false;
-    set_default_room_texts(new room_class(for_area{area.area_number}));
+    set_default_room_texts(add_record<room_class>(area.area_number));
     return true;
 }
 
