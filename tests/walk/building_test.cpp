@@ -156,8 +156,8 @@ TEST_F(building_test, dig_gives_both_sides_the_door_of_an_exit_leading_nowhere) 
     room_exit& west = find_room(3000)->exits[3];
     west.door_type = 1;
     west.key = 3001;
-    west.door_keywords = copy_string("gate iron");
-    west.door_name = copy_string("iron gate");
+    replace_string(west.door_keywords, "gate iron");
+    replace_string(west.door_name, "iron gate");
     EXPECT_EQ(answer("dig west 3003"), "Ok.\n");
     const room_exit& back = find_room(3003)->exits[1];
     EXPECT_EQ(west.to_room, 3003);
@@ -172,7 +172,7 @@ TEST_F(building_test, dig_gives_both_sides_the_door_of_an_exit_leading_nowhere) 
     // The door of the other side, when this side has none.
     room_exit& hatch = find_room(3001)->exits[4];
     hatch.door_type = 1;
-    hatch.door_keywords = copy_string("hatch");
+    replace_string(hatch.door_keywords, "hatch");
     EXPECT_EQ(answer("dig down 3001"), "Ok.\n");
     const room_exit& down = find_room(3000)->exits[5];
     EXPECT_EQ(down.door_type, 1);

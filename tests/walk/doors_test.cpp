@@ -45,7 +45,7 @@ TEST_F(doors_test, a_door_without_its_key_in_the_area_cannot_be_locked) {
 
 TEST_F(doors_test, lock_and_unlock_with_the_key_of_the_area) {
     find_room(3000)->exits[0].key = 3001;  // the long sword
-    find_room(3000)->exits[0].door_name = copy_string("oak door");
+    replace_string(find_room(3000)->exits[0].door_name, "oak door");
     std::vector<std::string> answers = walk(
         {"unlock n", "lock north", "lock n", "open n", "n", "unlock door", "c n", "un n", "o n"});
     EXPECT_EQ(answers[1], "It's already unlocked.\n");
