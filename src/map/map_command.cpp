@@ -3,15 +3,16 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "base/owned_string.h"
 #include "format/parse_error.h"
+#include "format/read_context.h"
 #include "map/area_layout.h"
 #include "map/map_svg.h"
 #include "map/map_text.h"
 #include "model/area_class.h"
 #include "model/area_reader.h"
-#include "model/room_class.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -82,20 +83,11 @@ bool parse_map_options(const std::vector<std::string>& arguments, map_options* o
     return true;
 }
 
-struct area_parse_failure {
-    std::string message;
-    long long line;
-};
-
-[[noreturn]] void throw_parse_failure(const char* message, int64_t line) {
-    throw area_parse_failure{message, static_cast<long long>(line)};
-}
-
 enum class reading { read, unreadable, malformed };
 
-// Reads the area file into the area and the record lists, as loading does. The one place
-// the command reads, so that a change of the reader's interface changes only this.
-reading read_area_to_map(const std::string& path, area_class& area, std::string* problem) {
+// Reads the area file apart from any other, as loading does. The one place the command
+// reads, so that a change of the reader's interface changes only this.
+reading read_area_to_map(const std::string& path, separate_area& read, std::string* problem) {
     errno = 0;
     std::unique_ptr<text_file> file = text_file::open(path);
     if (!file) {
@@ -103,18 +95,13 @@ reading read_area_to_map(const std::string& path, area_class& area, std::string*
                    "\": " + (errno ? std::strerror(errno) : "not a regular file");
         return reading::unreadable;
     }
-    parse_error_handler previous = set_parse_error_handler(&throw_parse_failure);
-    area.clear();
-    try {
-        read_area_file(area, file.get());
-    } catch (const area_parse_failure& failure) {
-        set_parse_error_handler(previous);
-        area.clear();
-        *problem = path + ":" + std::to_string(failure.line) + ": " + failure.message;
+    read_context in(*file, path);
+    if (std::optional<parse_failure> failure =
+            guarded_read([&] { read_area_file(read.area, &in); })) {
+        *problem = failure->file + ":" + std::to_string(failure->line) + ": " + failure->message;
         return reading::malformed;
     }
-    set_parse_error_handler(previous);
-    arrange_read_area(area);
+    arrange_read_area(read.area);
     return reading::read;
 }
 
@@ -134,18 +121,17 @@ int run_map_command(const std::vector<std::string>& arguments, FILE* out, FILE* 
         return 0;
     }
 
-    area_class area;
-    reading result = read_area_to_map(options.area_file, area, &problem);
+    separate_area read;
+    reading result = read_area_to_map(options.area_file, read, &problem);
     if (result != reading::read) {
         std::fprintf(err, "zonewright map: %s\n", problem.c_str());
         return result == reading::malformed ? 1 : 2;
     }
-    area_map map = lay_out_area(room_list);
+    area_map map = lay_out_area(read.records.rooms);
     // The file's own name, so the picture reads the same wherever the file was.
     std::string title = options.area_file.substr(options.area_file.find_last_of('/') + 1);
-    if (area.name) title += std::string(": ") + area.name;
+    if (read.area.name) title += std::string(": ") + read.area.name;
     std::string drawn = options.text ? area_map_text(map) : area_map_svg(map, title);
-    area.clear();
 
     FILE* target = out;
     if (!options.output_file.empty()) {

@@ -79,7 +79,7 @@ TEST_F(map_command_test, the_area_as_text) {
                                    "3013 ----- 3012\n"
                                    "\n") +
                            map_text_legend + "\n");
-    EXPECT_EQ(room_list, nullptr);  // the records read are gone again
+    EXPECT_EQ(room_list, nullptr);  // read apart: the current area gets nothing
 }
 
 std::vector<const xml_element*> with_class(const xml_element& root, const std::string& word) {
