@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "check/check_command.h"
+#include "map/map_command.h"
 #include "platform/terminal_console.h"
 #include "shell/command_line.h"
 #include "shell/memory_guard.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     // The checker runs without a terminal, so it is started before one is set up.
     if (is_check_command(argc, argv))
         return run_check_command({argv + 2, argv + argc}, stdout, stderr);
+    if (is_map_command(argc, argv)) return run_map_command({argv + 2, argv + argc}, stdout, stderr);
     int ended = prepare_run(read_command_line(argc, argv));
     if (ended >= 0) return ended;
     terminal_console terminal;

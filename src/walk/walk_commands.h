@@ -27,6 +27,12 @@ enum walk_command {
     command_up,
     command_west,
     command_where,
+    command_map,
+    command_open,
+    command_close,
+    command_lock,
+    command_unlock,
+    command_dig,
     walk_command_count,
     no_command = -1,       // an empty or blank line
     unknown_command = -2,  // a word that begins no command
