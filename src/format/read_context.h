@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "format/dropped_entries.h"
@@ -23,6 +24,9 @@ public:
     void unget(int c) { file_.unget(c); }
     bool at_end() const { return file_.at_end(); }
     bool crlf_line_ends() const { return file_.crlf_line_ends(); }
+    // Many bytes at once, as text_file gives them.
+    std::string_view unread() const { return file_.unread(); }
+    void consume(size_t count) { file_.consume(count); }
 
     // The line the reader is on as its parse errors name it (an area file counts from 1):
     // where a record whose first word was just read starts. Records keep it in an int,
@@ -36,6 +40,9 @@ public:
     // The lines of #SHOPS, #SPECIALS, #RSPECS and #TRIGGERS the block readers dropped, in
     // file order.
     std::vector<dropped_entry> dropped;
+    // Where the primitives put a string together, kept between strings so that its room is
+    // allocated once for the read.
+    std::string string_buffer;
 
 private:
     text_file& file_;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -38,18 +39,26 @@ file_contents read_regular_file(const std::string& path, size_t limit) {
     if (!S_ISREG(st.st_mode)) return failed_with(file_contents::not_regular);
     if (static_cast<unsigned long long>(st.st_size) > limit)
         return failed_with(file_contents::too_large);
-    // Not reserved by the size: the file may be shrinking, and growth is bounded below.
+    // One read of the size fstat gives, and one more that finds the end; a file that grows
+    // meanwhile is read on, within the limit, and one that shrinks ends where it ends.
+    // One byte beyond the limit is read to tell a file that grew past it.
+    const size_t most = limit < any_file_size ? limit + 1 : limit;
     file_contents contents;
-    char chunk[65536];
+    size_t filled = 0;
+    contents.bytes.resize(std::min(most, static_cast<size_t>(st.st_size) + 1));
     for (;;) {
-        ssize_t count = ::read(file.fd, chunk, sizeof chunk);
+        if (filled == contents.bytes.size()) {
+            if (filled == most) return failed_with(file_contents::too_large);
+            contents.bytes.resize(filled +
+                                  std::min(most - filled, std::max(filled, size_t{65536})));
+        }
+        ssize_t count = ::read(file.fd, &contents.bytes[filled], contents.bytes.size() - filled);
         if (count < 0 && errno == EINTR) continue;
         if (count < 0) return failed_with(file_contents::failed, errno);
         if (count == 0) break;
-        if (contents.bytes.size() + static_cast<size_t>(count) > limit)
-            return failed_with(file_contents::too_large);
-        contents.bytes.append(chunk, static_cast<size_t>(count));
+        filled += static_cast<size_t>(count);
     }
+    contents.bytes.resize(filled);
     contents.result = file_contents::read;
     return contents;
 }

@@ -7,3 +7,15 @@ std::unique_ptr<text_file> text_file::open(const std::string& name, size_t limit
     if (contents.result != file_contents::read) return nullptr;
     return std::make_unique<text_file>(std::move(contents.bytes));
 }
+
+int text_file::after_return() {
+    if (next_ <= kept_returns_end_) return '\r';
+    const char* after = next_;
+    while (after < end_ && *after == '\r') ++after;
+    if (after < end_ && *after == '\n') {
+        next_ = after + 1;
+        return '\n';
+    }
+    kept_returns_end_ = after;
+    return '\r';
+}

@@ -1,11 +1,12 @@
-// A text file opened for reading: held whole in memory, read one byte at a time with
-// one byte of push-back, the carriage returns before a line feed dropped (a run of them
-// too, so that no text read keeps one at the end of a line).
+// A text file opened for reading: held whole in memory and read through a cursor, one byte
+// at a time with one byte of push-back or many at once, the carriage returns before a line
+// feed dropped (a run of them too, so that no text read keeps one at the end of a line).
 #pragma once
 
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/file_reading.h"
 
@@ -17,34 +18,44 @@ public:
                                            size_t limit = largest_readable_file);
     // A file made of the given bytes (tests, the fuzzer).
     // Swapped in rather than moved: GCC misreads a moved short string as uninitialized.
-    explicit text_file(std::string bytes) { data_.swap(bytes); }
+    explicit text_file(std::string bytes) {
+        data_.swap(bytes);
+        next_ = kept_returns_end_ = data_.data();
+        end_ = next_ + data_.size();
+    }
+    // The cursor points into the bytes.
+    text_file(const text_file&) = delete;
+    text_file& operator=(const text_file&) = delete;
 
     // Next byte as 0-255, or end_of_file.
     int get() {
-        if (pushed_back_ >= 0) {
-            int c = pushed_back_;
-            pushed_back_ = -1;
+        if (given_back_ >= 0) {
+            int c = given_back_;
+            given_back_ = -1;
             return c;
         }
-        if (position_ >= data_.size()) return end_of_file;
-        unsigned char c = data_[position_++];
-        if (c == '\r' && position_ > kept_returns_end_) {
-            size_t after = position_;
-            while (after < data_.size() && data_[after] == '\r') ++after;
-            if (after < data_.size() && data_[after] == '\n') {
-                position_ = after + 1;
-                c = '\n';
-            } else {
-                kept_returns_end_ = after;  // a run not ending a line is looked at once
-            }
-        }
-        return c;
+        if (next_ == end_) return end_of_file;
+        unsigned char c = static_cast<unsigned char>(*next_++);
+        return c == '\r' ? after_return() : c;
     }
     // Gives one byte back to be read again (end_of_file is ignored).
     void unget(int c) {
-        if (c != end_of_file) pushed_back_ = c;
+        if (c == end_of_file) return;
+        // The byte just read steps the cursor back, a line feed that ended a run of CRs too
+        // (it is read again as a line feed); any other byte waits beside the cursor.
+        if (next_ > data_.data() && static_cast<unsigned char>(next_[-1]) == c)
+            --next_;
+        else
+            given_back_ = c;
     }
-    bool at_end() const { return pushed_back_ < 0 && position_ >= data_.size(); }
+    bool at_end() const { return given_back_ < 0 && next_ == end_; }
+
+    // For readers that scan many bytes at once: the bytes after the cursor as stored (the
+    // CRs before a line feed still in them), and a step of the cursor past the first count
+    // of them. A byte given back is not among them: get() gives it first.
+    std::string_view unread() const { return {next_, static_cast<size_t>(end_ - next_)}; }
+    void consume(size_t count) { next_ += count; }
+
     // True when the first line ends with CR LF: the file was written by a DOS text-mode
     // writer, and is to be written back the same way.
     bool crlf_line_ends() const {
@@ -58,8 +69,13 @@ public:
     static constexpr int end_of_file = -1;
 
 private:
+    // The CR just read: a line feed when it starts a run of CRs that ends a line.
+    int after_return();
+
     std::string data_;
-    size_t position_ = 0;
-    size_t kept_returns_end_ = 0;
-    int pushed_back_ = -1;
+    const char* next_;
+    const char* end_;
+    // The end of the last run of CRs found not to end a line, so that it is looked at once.
+    const char* kept_returns_end_;
+    int given_back_ = -1;
 };

@@ -84,6 +84,31 @@ TEST_F(files_test, only_regular_files_are_opened) {
     }
 }
 
+TEST_F(files_test, a_file_is_read_whole_up_to_the_limit_and_refused_beyond_it) {
+    std::string large(300000, 'x');
+    large[150000] = '\0';
+    folder.write_file("EMPTY.ARE", "");
+    folder.write_file("LARGE.ARE", large);
+    const struct {
+        const char* name;
+        size_t limit;
+        file_contents::outcome result;
+        std::string bytes;
+    } cases[] = {
+        {"EMPTY.ARE", 0, file_contents::read, ""},
+        {"LARGE.ARE", any_file_size, file_contents::read, large},
+        {"LARGE.ARE", large.size(), file_contents::read, large},
+        {"LARGE.ARE", large.size() - 1, file_contents::too_large, ""},
+        {"b.ARE", 5, file_contents::read, "b.ARE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " within " + std::to_string(c.limit));
+        file_contents contents = read_regular_file(c.name, c.limit);
+        EXPECT_EQ(contents.result, c.result);
+        EXPECT_EQ(contents.bytes, c.bytes);
+    }
+}
+
 TEST(text_file_reading, carriage_return_is_dropped_only_before_a_line_feed) {
     const struct {
         const char* name;
