@@ -1,6 +1,7 @@
 #include "base/owned_string.h"
 
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -26,12 +27,22 @@ zero_byte_table& strings_with_zero_bytes() {
     return table;
 }
 
+// Every owned string is preceded by a byte that tells how it was allocated.
+enum allocation : char { allocated_alone, allocated_in_pool };
+
+// Bytes, terminator and the allocation byte, laid from start.
+char* lay_string(char* start, allocation kind, const char* bytes, size_t length) {
+    start[0] = kind;
+    char* text = start + 1;
+    if (length) std::memcpy(text, bytes, length);
+    text[length] = '\0';
+    return text;
+}
+
 char* allocate_copy(const char* bytes, size_t length) {
-    char* copy = static_cast<char*>(std::malloc(length + 1));
-    if (!copy) throw std::bad_alloc();
-    std::memcpy(copy, bytes, length);
-    copy[length] = '\0';
-    return copy;
+    char* start = static_cast<char*>(std::malloc(length + 2));
+    if (!start) throw std::bad_alloc();
+    return lay_string(start, allocated_alone, bytes, length);
 }
 
 void forget(const char* text) {
@@ -50,6 +61,58 @@ void remember(const char* copy, const std::string& text) {
 }
 
 }  // namespace
+
+// A block of strings, each laid after its two-byte distance from the block's start and its
+// allocation byte, so that a string finds its block. The block's users are its strings not
+// yet freed, and its pool while it fills it.
+struct string_pool::block {
+    static constexpr size_t size = size_t{64} << 10;
+    // Longer strings are allocated alone: a block is never left mostly empty for one.
+    static constexpr size_t longest_string = size / 16;
+    static constexpr size_t prefix = sizeof(uint16_t) + 1;
+
+    std::atomic<size_t> users{1};
+
+    static block* make() {
+        void* memory = std::malloc(size);
+        if (!memory) throw std::bad_alloc();
+        return new (memory) block;
+    }
+    static block* of(const char* text) {
+        uint16_t distance;
+        std::memcpy(&distance, text - prefix, sizeof distance);
+        return reinterpret_cast<block*>(const_cast<char*>(text - prefix) - distance);
+    }
+    static void let_go(block* b) {
+        if (b->users.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            b->~block();
+            std::free(b);
+        }
+    }
+};
+
+string_pool::~string_pool() {
+    if (filling_) block::let_go(filling_);
+}
+
+char* string_pool::copy(std::string_view bytes) {
+    const size_t needed = block::prefix + bytes.size() + 1;
+    if (needed > block::longest_string) return copy_string(std::string(bytes));
+    if (!filling_ || used_ + needed > block::size) {
+        block* fresh = block::make();
+        if (filling_) block::let_go(filling_);
+        filling_ = fresh;
+        used_ = sizeof(block);
+    }
+    const uint16_t distance = static_cast<uint16_t>(used_);
+    char* start = reinterpret_cast<char*>(filling_) + used_;
+    std::memcpy(start, &distance, sizeof distance);
+    char* text = lay_string(start + sizeof distance, allocated_in_pool, bytes.data(), bytes.size());
+    used_ += needed;
+    filling_->users.fetch_add(1, std::memory_order_relaxed);
+    if (std::memchr(text, '\0', bytes.size())) remember(text, std::string(bytes));
+    return text;
+}
 
 std::string_view owned_bytes(const char* text) {
     if (!text) return {};
@@ -79,8 +142,12 @@ char* copy_string(const std::string& text) {
 }
 
 void free_string(char*& text) {
+    if (!text) return;
     forget(text);
-    std::free(text);
+    if (text[-1] == allocated_in_pool)
+        string_pool::block::let_go(string_pool::block::of(text));
+    else
+        std::free(text - 1);
     text = nullptr;
 }
 

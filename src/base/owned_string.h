@@ -1,5 +1,6 @@
 // Strings that records own: allocated to their exact length plus the terminator,
-// null meaning "not set", replaced as a whole when edited.
+// null meaning "not set", replaced as a whole when edited. A reader that makes many at
+// once puts them in a string_pool instead; free_string frees either kind.
 //
 // A string read from a file may hold a byte 0. It is shown up to that byte, like any
 // C string, but its whole bytes are kept beside it, so that copying and writing it
@@ -23,3 +24,24 @@ inline const char* text_or_empty(const char* text) { return text ? text : ""; }
 // Every byte of the string ("" for null), a byte 0 read from a file and what follows it
 // included.
 std::string_view owned_bytes(const char* text);
+
+// Owned strings laid one after another in shared blocks, so that the many strings of a
+// file read cost neither an allocation each nor the allocator's rounding. Each string is
+// owned like any other: a block is freed with the last of its strings (free_string, on
+// any thread), once its pool has let go of it.
+class string_pool {
+public:
+    string_pool() = default;
+    ~string_pool();
+    string_pool(const string_pool&) = delete;
+    string_pool& operator=(const string_pool&) = delete;
+
+    // As copy_string: a new owned string of the bytes.
+    char* copy(std::string_view bytes);
+
+private:
+    friend void free_string(char*& text);
+    struct block;
+    block* filling_ = nullptr;
+    size_t used_ = 0;
+};

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/owned_string.h"
 #include "format/dropped_entries.h"
 #include "platform/text_file.h"
 
@@ -27,6 +28,7 @@ public:
     // Many bytes at once, as text_file gives them.
     std::string_view unread() const { return file_.unread(); }
     void consume(size_t count) { file_.consume(count); }
+    bool byte_given_back() const { return file_.byte_given_back(); }
 
     // The line the reader is on as its parse errors name it (an area file counts from 1):
     // where a record whose first word was just read starts. Records keep it in an int,
@@ -43,6 +45,8 @@ public:
     // Where the primitives put a string together, kept between strings so that its room is
     // allocated once for the read.
     std::string string_buffer;
+    // Where the strings read are allocated.
+    string_pool strings;
 
 private:
     text_file& file_;

@@ -14,17 +14,61 @@ int next(read_context* f) {
     return c;
 }
 
-// First byte that is not white space, or end_of_file.
-int skip_white_space(read_context* f) {
-    int c = next(f);
-    while (is_white_space(c)) c = next(f);
-    return c;
+// The bytes ahead, for a reader that looks at several before it takes them: a byte given
+// back first, then the file's bytes where they stand. Only take() consumes the bytes passed
+// over, with their line feeds counted; a byte given back that was not passed over is given
+// back again.
+class lookahead {
+public:
+    explicit lookahead(read_context* f) : f_(f) {
+        if (f->byte_given_back()) given_back_ = f->get();
+        std::string_view rest = f->unread();
+        start_ = at_ = rest.data();
+        end_ = start_ + rest.size();
+    }
+    lookahead(const lookahead&) = delete;
+    lookahead& operator=(const lookahead&) = delete;
+
+    int peek() const {
+        if (given_back_ >= 0) return given_back_;
+        return at_ < end_ ? static_cast<unsigned char>(*at_) : text_file::end_of_file;
+    }
+    void pass() {
+        if (peek() == '\n') ++feeds_;
+        if (given_back_ >= 0)
+            given_back_ = -1;
+        else
+            ++at_;
+    }
+    void pass_white_space() {
+        while (is_white_space(peek())) pass();
+    }
+    void take() {
+        f_->consume(static_cast<size_t>(at_ - start_));
+        f_->line_number += feeds_;
+        if (given_back_ >= 0) f_->unget(given_back_);
+    }
+
+private:
+    read_context* const f_;
+    int given_back_ = -1;
+    const char* start_;
+    const char* at_;
+    const char* end_;
+    int64_t feeds_ = 0;
+};
+
+// Consumes the white space ahead, counting its line feeds.
+void skip_white_space_ahead(read_context* f) {
+    lookahead ahead(f);
+    ahead.pass_white_space();
+    ahead.take();
 }
 
-// Gives a byte back without it staying counted: it is counted again when re-read.
-void push_back(read_context* f, int c) {
-    if (c == '\n') --f->line_number;
-    f->unget(c);
+// First byte that is not white space, or end_of_file.
+int skip_white_space(read_context* f) {
+    skip_white_space_ahead(f);
+    return next(f);
 }
 
 bool is_trailing_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -53,38 +97,63 @@ void append_without_returns_before_feeds(std::string& text, std::string_view byt
     text.append(bytes.data() + from, bytes.size() - from);
 }
 
-// A string into f's string buffer, unless it is dropped. After the white space before it,
-// its bytes up to the "~" (consumed) or the end of the file are found in one search and
-// their line feeds counted at once.
-void read_string_into_buffer(read_context* f, bool kept) {
-    std::string& text = f->string_buffer;
-    text.clear();
-    int first = skip_white_space(f);
-    if (first == '~' || first == text_file::end_of_file) return;
+// The next string's bytes, valid until the next read: where they stand in the file when
+// they are kept as they are, else put together in f's string buffer. After the white space
+// before it, the string up to its "~" (consumed) or the end of the file is found in one
+// search and its line feeds counted at once.
+std::string_view next_string(read_context* f, bool kept) {
+    skip_white_space_ahead(f);
+    const int first = f->byte_given_back() ? next(f) : -1;  // read ahead of the rest
+    if (first == '~') return {};
     std::string_view rest = f->unread();
     size_t length = rest.find('~');
     if (length == std::string_view::npos) length = rest.size();
     std::string_view body = rest.substr(0, length);
     f->line_number += line_feeds_in(body);
     f->consume(length < rest.size() ? length + 1 : length);
-    if (!kept) return;
-    // The first byte is no blank, so the trailing ones are all in the body, and a run of
-    // CRs there that ends a line is trimmed whole or kept whole with its line feed.
+    if (!kept) return {};
+    // The string starts with no blank, so its trailing ones are all in the body, and a
+    // run of CRs there that ends a line is trimmed whole or kept whole with its line feed.
     while (!body.empty() && is_trailing_blank(body.back())) body.remove_suffix(1);
-    text.push_back(static_cast<char>(first));
+    if (first < 0 && body.find('\r') == std::string_view::npos) return body;
+    std::string& text = f->string_buffer;
+    text.clear();
+    if (first >= 0) text.push_back(static_cast<char>(first));
     append_without_returns_before_feeds(text, body);
+    return text;
 }
 
-// The digits of one term of a number, in the wrap-around arithmetic of T; c holds the
-// first digit and is left on the byte after the last.
-template <typename T>
-T read_digits(read_context* f, int& c) {
-    T value = 0;
-    while (is_digit(c)) {
-        value = static_cast<T>(value * 10 + (c - '0'));
-        c = next(f);
+// Terms joined by "|" into their sum, in the wrap-around arithmetic of T, read as a loop
+// so that a long chain of terms cannot exhaust the stack. False when a term has no digit:
+// the byte that is not one is then consumed, as get() gives it.
+template <typename T, bool signed_terms>
+bool read_terms(read_context* f, T* value) {
+    lookahead ahead(f);
+    T sum = 0;
+    for (;;) {
+        ahead.pass_white_space();
+        bool negative = false;
+        if (signed_terms && (ahead.peek() == '+' || ahead.peek() == '-')) {
+            negative = ahead.peek() == '-';
+            ahead.pass();
+        }
+        if (!is_digit(ahead.peek())) {
+            ahead.take();
+            next(f);
+            return false;
+        }
+        T term = 0;
+        for (int c = ahead.peek(); is_digit(c); c = ahead.peek()) {
+            term = static_cast<T>(term * 10 + (c - '0'));
+            ahead.pass();
+        }
+        sum = static_cast<T>(sum + (negative ? static_cast<T>(-term) : term));
+        if (ahead.peek() != '|') break;
+        ahead.pass();
     }
-    return value;
+    ahead.take();  // the byte after the number stays unread
+    *value = sum;
+    return true;
 }
 
 }  // namespace
@@ -95,13 +164,14 @@ int read_char(read_context* f) {
 }
 
 void read_string(std::string* dest, read_context* f) {
-    read_string_into_buffer(f, dest != nullptr);
-    if (dest) dest->assign(f->string_buffer);
+    std::string_view text = next_string(f, dest != nullptr);
+    if (dest) dest->assign(text);
 }
 
 void read_string_into(char*& field, read_context* f) {
-    read_string_into_buffer(f, true);
-    replace_string(field, f->string_buffer);
+    char* text = f->strings.copy(next_string(f, true));
+    free_string(field);
+    field = text;
 }
 
 void read_word(std::string* dest, read_context* f) {
@@ -120,41 +190,15 @@ void read_word(std::string* dest, read_context* f) {
     f->consume(length);
 }
 
-// A "|" joins terms into their sum; read as a loop so that a long chain of terms cannot
-// exhaust the stack.
 bool try_read_integer(read_context* f, int16_t* value) {
-    uint16_t sum = 0;
-    int c;
-    do {
-        c = skip_white_space(f);
-        bool negative = false;
-        if (c == '+') {
-            c = next(f);
-        } else if (c == '-') {
-            negative = true;
-            c = next(f);
-        }
-        if (!is_digit(c)) return false;
-        uint16_t term = read_digits<uint16_t>(f, c);
-        if (negative) term = static_cast<uint16_t>(-term);
-        sum = static_cast<uint16_t>(sum + term);
-    } while (c == '|');
-    push_back(f, c);
+    uint16_t sum;
+    if (!read_terms<uint16_t, true>(f, &sum)) return false;
     *value = static_cast<int16_t>(sum);
     return true;
 }
 
 bool try_read_flags(read_context* f, uint32_t* value) {
-    uint32_t sum = 0;
-    int c;
-    do {
-        c = skip_white_space(f);
-        if (!is_digit(c)) return false;
-        sum += read_digits<uint32_t>(f, c);
-    } while (c == '|');
-    push_back(f, c);
-    *value = sum;
-    return true;
+    return read_terms<uint32_t, false>(f, value);
 }
 
 int16_t read_integer(read_context* f) {

@@ -55,6 +55,7 @@ public:
     // of them. A byte given back is not among them: get() gives it first.
     std::string_view unread() const { return {next_, static_cast<size_t>(end_ - next_)}; }
     void consume(size_t count) { next_ += count; }
+    bool byte_given_back() const { return given_back_ >= 0; }
 
     // True when the first line ends with CR LF: the file was written by a DOS text-mode
     // writer, and is to be written back the same way.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -28,6 +30,51 @@ TEST(owned_string, whole_bytes_count_only_while_the_string_still_shows_their_sta
     free_string(text);
     EXPECT_EQ(std::string(owned_bytes(nullptr)), "");
     EXPECT_EQ(std::string(owned_bytes("plain")), "plain");
+}
+
+// Enough strings to fill several of a pool's blocks, one too long to share a block, and
+// one with a byte 0.
+std::vector<std::string> texts_for_a_pool() {
+    std::vector<std::string> texts;
+    for (int i = 0; i < 20000; ++i)
+        texts.push_back(std::string(i % 97, static_cast<char>('a' + i % 26)));
+    texts.push_back(std::string(100000, 'L'));
+    texts.push_back("ab\0cd"s);
+    return texts;
+}
+
+TEST(owned_string, pooled_strings_hold_their_bytes_and_outlive_their_pool) {
+    const std::vector<std::string> texts = texts_for_a_pool();
+    std::vector<char*> strings;
+    {
+        string_pool pool;
+        for (const std::string& text : texts) strings.push_back(pool.copy(text));
+        for (size_t i = 0; i < strings.size(); i += 2) free_string(strings[i]);
+    }
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (!strings[i]) continue;
+        EXPECT_EQ(owned_bytes(strings[i]), texts[i]);
+        char* copy = copy_string(strings[i]);
+        EXPECT_EQ(owned_bytes(copy), texts[i]);
+        free_string(copy);
+    }
+    // The rest freed last to first, on another thread than the one that pooled them.
+    std::thread([&strings] {
+        for (auto string = strings.rbegin(); string != strings.rend(); ++string)
+            free_string(*string);
+    }).join();
+    for (char* string : strings) EXPECT_EQ(string, nullptr);
+}
+
+TEST(owned_string, a_pooled_string_is_replaced_like_any_other) {
+    string_pool pool;
+    char* field = pool.copy("old");
+    replace_string(field, "new");
+    EXPECT_STREQ(field, "new");
+    char* pooled = pool.copy("");
+    EXPECT_STREQ(pooled, "");
+    free_string(field);
+    free_string(pooled);
 }
 
 }  // namespace

@@ -219,6 +219,60 @@ TEST_F(reading, a_pushed_back_line_feed_is_counted_when_read_again) {
     EXPECT_EQ(line_number(), 2);
 }
 
+// A byte given back that is not the one before the cursor (read_char's 255 at the end of
+// the file) is read ahead of the file's bytes by every primitive.
+TEST_F(reading, a_byte_given_back_is_read_before_the_bytes_of_the_file) {
+    enum reader { integer, flags, word, string, letter };
+    const struct {
+        const char* bytes;
+        int given_back;
+        reader read;
+        std::string value;
+        int64_t lines;
+        const char* next_word;
+    } cases[] = {
+        {"23|4 x", '1', integer, "127", 0, "x"},
+        {"5 x", '-', integer, "-5", 0, "x"},
+        {"5 x", '\n', integer, "5", 1, "x"},
+        {"5 x", 'q', integer, "failed", 0, "5"},
+        {"23|4 x", '1', flags, "127", 0, "x"},
+        {"\n5", ' ', flags, "5", 1, ""},
+        {"bc d", 'a', word, "abc", 0, "d"},
+        {"", 0xff, word, "\xff", 0, ""},
+        {"bc\r\nd~e", 'a', string, "abc\nd", 1, "e"},
+        {"x~y", '~', string, "", 0, "x~y"},
+        {"b", 'a', letter, "a", 0, "b"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.bytes) + " after " + std::to_string(c.given_back));
+        read_context* f = file(c.bytes);
+        f->unget(c.given_back);
+        std::string value;
+        int16_t number = 0;
+        uint32_t bits = 0;
+        switch (c.read) {
+            case integer:
+                value = try_read_integer(f, &number) ? std::to_string(number) : "failed";
+                break;
+            case flags:
+                value = try_read_flags(f, &bits) ? std::to_string(bits) : "failed";
+                break;
+            case word:
+                read_word(&value, f);
+                break;
+            case string:
+                read_string(&value, f);
+                break;
+            case letter:
+                value = std::string(1, static_cast<char>(read_char(f)));
+                break;
+        }
+        EXPECT_EQ(value, c.value);
+        EXPECT_EQ(line_number(), c.lines);
+        EXPECT_EQ(next_word(), c.next_word);
+    }
+}
+
 TEST_F(reading, a_long_chain_of_terms_does_not_exhaust_the_stack) {
     std::string chain = "1";
     for (int i = 0; i < 200000; ++i) chain += "|1";
