@@ -18,9 +18,12 @@ namespace {
 // nearly all of them, pass without taking it.
 struct zero_byte_table {
     std::mutex lock;
-    std::atomic<size_t> size{0};
     std::unordered_map<const char*, std::string> strings;
 };
+
+// The table's entries, read without a lock; constant-initialized, so that it needs no
+// guard on the path of every string written.
+std::atomic<size_t> zero_byte_entries{0};
 
 zero_byte_table& strings_with_zero_bytes() {
     static zero_byte_table table;
@@ -46,18 +49,18 @@ char* allocate_copy(const char* bytes, size_t length) {
 }
 
 void forget(const char* text) {
+    if (!text || zero_byte_entries.load(std::memory_order_acquire) == 0) return;
     auto& table = strings_with_zero_bytes();
-    if (!text || table.size.load(std::memory_order_acquire) == 0) return;
     std::lock_guard<std::mutex> held(table.lock);
     table.strings.erase(text);
-    table.size.store(table.strings.size(), std::memory_order_release);
+    zero_byte_entries.store(table.strings.size(), std::memory_order_release);
 }
 
 void remember(const char* copy, const std::string& text) {
     auto& table = strings_with_zero_bytes();
     std::lock_guard<std::mutex> held(table.lock);
     table.strings[copy] = text;
-    table.size.store(table.strings.size(), std::memory_order_release);
+    zero_byte_entries.store(table.strings.size(), std::memory_order_release);
 }
 
 }  // namespace
@@ -116,8 +119,8 @@ char* string_pool::copy(std::string_view bytes) {
 
 std::string_view owned_bytes(const char* text) {
     if (!text) return {};
-    auto& table = strings_with_zero_bytes();
-    if (table.size.load(std::memory_order_acquire) != 0) {
+    if (zero_byte_entries.load(std::memory_order_acquire) != 0) {
+        auto& table = strings_with_zero_bytes();
         std::lock_guard<std::mutex> held(table.lock);
         auto found = table.strings.find(text);
         // The entry's bytes stay put until their own string is freed, which only the

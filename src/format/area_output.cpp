@@ -20,8 +20,16 @@ area_output& area_output::comment(const char* text) {
     while (left > 0) {
         if (room() == 0) flush();
         size_t piece = std::min(left, room());
-        std::replace_copy_if(
-            text, text + piece, at_, [](char c) { return c == '\n' || c == '\r'; }, ' ');
+        std::memcpy(at_, text, piece);
+        // Copied whole, then mended: a name rarely holds a line break.
+        for (char line_break : {'\n', '\r'}) {
+            char* at = at_;
+            while (void* found =
+                       std::memchr(at, line_break, static_cast<size_t>(at_ + piece - at))) {
+                at = static_cast<char*>(found);
+                *at++ = ' ';
+            }
+        }
         at_ += piece;
         text += piece;
         left -= piece;

@@ -65,10 +65,14 @@ void skip_white_space_ahead(read_context* f) {
     ahead.take();
 }
 
-// First byte that is not white space, or end_of_file.
+// First byte that is not white space, consumed, or end_of_file.
 int skip_white_space(read_context* f) {
-    skip_white_space_ahead(f);
-    return next(f);
+    lookahead ahead(f);
+    ahead.pass_white_space();
+    const int c = ahead.peek();
+    if (c != text_file::end_of_file) ahead.pass();
+    ahead.take();
+    return c;
 }
 
 bool is_trailing_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
