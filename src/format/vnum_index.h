@@ -26,6 +26,10 @@ public:
 
     // The record find_by_vnum would return, or null.
     record* find(int16_t vnum) const {
+        if (!by_vnum_.empty()) {
+            const size_t offset = static_cast<size_t>(vnum - lowest_);  // wraps when below
+            return offset < by_vnum_.size() ? by_vnum_[offset] : nullptr;
+        }
         auto found = std::lower_bound(entries_.begin(), entries_.end(), vnum,
                                       [](const entry& e, int16_t v) { return e.vnum < v; });
         return found != entries_.end() && found->vnum == vnum ? found->item : nullptr;
@@ -36,11 +40,25 @@ private:
         int16_t vnum;
         record* item;
     };
-    // Stable, so among equal vnums the record nearer the head comes first.
+    // Stable, so among equal vnums the record nearer the head comes first. The vnums of
+    // an area mostly lie close together: then a table by vnum, of no more slots than
+    // four for each record, finds them without a search.
     void sort_entries() {
         std::stable_sort(entries_.begin(), entries_.end(),
                          [](const entry& a, const entry& b) { return a.vnum < b.vnum; });
+        if (entries_.empty()) return;
+        const size_t span = static_cast<size_t>(entries_.back().vnum - entries_.front().vnum) + 1;
+        if (span > 4 * entries_.size()) return;
+        lowest_ = entries_.front().vnum;
+        by_vnum_.assign(span, nullptr);
+        for (const entry& e : entries_) {
+            record*& slot = by_vnum_[static_cast<size_t>(e.vnum - lowest_)];
+            if (!slot) slot = e.item;
+        }
+        std::vector<entry>().swap(entries_);
     }
     // Sized to the list, so a small area or a block of a few lines costs little.
     std::vector<entry> entries_;
+    int lowest_ = 0;
+    std::vector<record*> by_vnum_;
 };

@@ -136,6 +136,25 @@ TEST(record_lists, the_vnum_index_finds_what_the_list_walk_finds) {
     EXPECT_EQ(vnum_index<numbered>(nullptr).find(0), nullptr);
 }
 
+TEST(record_lists, the_vnum_index_of_vnums_close_together_finds_what_the_list_walk_finds) {
+    // Repeated vnums and gaps in a range of few more vnums than records.
+    const int16_t vnums[] = {-2, 3, 7, 3, 1, 7, -2, 4, 0};
+    std::vector<numbered> records(std::size(vnums));
+    numbered* head = nullptr;
+    for (size_t i = std::size(vnums); i-- > 0;) {
+        records[i] = {head, vnums[i]};
+        head = &records[i];
+    }
+    const vnum_index<numbered> index(head);
+    for (int vnum = -5; vnum <= 10; ++vnum) {
+        SCOPED_TRACE(vnum);
+        EXPECT_EQ(index.find(static_cast<int16_t>(vnum)),
+                  find_by_vnum(head, static_cast<int16_t>(vnum)));
+    }
+    EXPECT_EQ(index.find(-32768), nullptr);
+    EXPECT_EQ(index.find(32767), nullptr);
+}
+
 TEST(record_lists, the_first_free_vnum_wraps_in_sixteen_bits) {
     numbered last{nullptr, 32767};
     numbered before{&last, 32766};
