@@ -96,8 +96,8 @@ struct hundreds_table {
         ++used;
     }
     template <class R>
-    void add_list(const R* list) {
-        for (const R* record = list; record; record = record->next) add(record->vnum);
+    void add_pairs(const vnum_pairs<R>& pairs) {
+        pairs.each_vnum([this](int16_t vnum) { add(vnum); });
     }
     int16_t most_frequent() const {
         if (used == 0) return -1;
@@ -151,18 +151,35 @@ void read_area_file(area_class& area, read_context* f) {
     }
 }
 
-int16_t compute_area_number(const area_records& records) {
+namespace {
+
+// The hundreds of the three lists, counted in list order.
+int16_t most_frequent_hundred(const vnum_pairs<mob_class>& mobiles,
+                              const vnum_pairs<obj_class>& objects,
+                              const vnum_pairs<room_class>& rooms) {
     hundreds_table table;
-    table.add_list(records.mobs);
-    table.add_list(records.objects);
-    table.add_list(records.rooms);
+    table.add_pairs(mobiles);
+    table.add_pairs(objects);
+    table.add_pairs(rooms);
     return table.most_frequent();
 }
 
+}  // namespace
+
+int16_t compute_area_number(const area_records& records) {
+    return most_frequent_hundred(vnum_pairs<mob_class>(records.mobs),
+                                 vnum_pairs<obj_class>(records.objects),
+                                 vnum_pairs<room_class>(records.rooms));
+}
+
+// Each list walked once for its number and its sort.
 void arrange_read_area(area_class& area) {
     area_records& records = *area.records;
-    area.area_number = compute_area_number(records);
-    sort_by_vnum(records.mobs);
-    sort_by_vnum(records.objects);
-    sort_by_vnum(records.rooms);
+    vnum_pairs<mob_class> mobiles(records.mobs);
+    vnum_pairs<obj_class> objects(records.objects);
+    vnum_pairs<room_class> rooms(records.rooms);
+    area.area_number = most_frequent_hundred(mobiles, objects, rooms);
+    mobiles.sort(records.mobs);
+    objects.sort(records.objects);
+    rooms.sort(records.rooms);
 }
