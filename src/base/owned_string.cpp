@@ -56,25 +56,34 @@ void forget(const char* text) {
     zero_byte_entries.store(table.strings.size(), std::memory_order_release);
 }
 
-void remember(const char* copy, const std::string& text) {
+void remember(const char* copy, std::string_view text) {
     auto& table = strings_with_zero_bytes();
     std::lock_guard<std::mutex> held(table.lock);
-    table.strings[copy] = text;
+    table.strings[copy] = std::string(text);
     zero_byte_entries.store(table.strings.size(), std::memory_order_release);
+}
+
+// A string allocated alone, of any bytes.
+char* copy_bytes(std::string_view bytes) {
+    char* copy = allocate_copy(bytes.data(), bytes.size());
+    if (bytes.find('\0') != std::string_view::npos) remember(copy, bytes);
+    return copy;
 }
 
 }  // namespace
 
 // A block of strings, each laid after its two-byte distance from the block's start and its
 // allocation byte, so that a string finds its block. The block's users are its strings not
-// yet freed, and its pool while it fills it.
+// yet freed; while its pool fills it, the pool holds a share larger than any count of them
+// and counts the strings it lays on its own, so that laying one needs no atomic operation.
 struct string_pool::block {
     static constexpr size_t size = size_t{64} << 10;
     // Longer strings are allocated alone: a block is never left mostly empty for one.
     static constexpr size_t longest_string = size / 16;
     static constexpr size_t prefix = sizeof(uint16_t) + 1;
 
-    std::atomic<size_t> users{1};
+    static constexpr size_t pool_share = size_t{1} << 62;
+    std::atomic<size_t> users{pool_share};
 
     static block* make() {
         void* memory = std::malloc(size);
@@ -86,8 +95,9 @@ struct string_pool::block {
         std::memcpy(&distance, text - prefix, sizeof distance);
         return reinterpret_cast<block*>(const_cast<char*>(text - prefix) - distance);
     }
-    static void let_go(block* b) {
-        if (b->users.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+    // Drops users (one string, or the pool's share less the strings it laid).
+    static void let_go(block* b, size_t users = 1) {
+        if (b->users.fetch_sub(users, std::memory_order_acq_rel) == users) {
             b->~block();
             std::free(b);
         }
@@ -95,25 +105,26 @@ struct string_pool::block {
 };
 
 string_pool::~string_pool() {
-    if (filling_) block::let_go(filling_);
+    if (filling_) block::let_go(filling_, block::pool_share - laid_);
 }
 
 char* string_pool::copy(std::string_view bytes) {
     const size_t needed = block::prefix + bytes.size() + 1;
-    if (needed > block::longest_string) return copy_string(std::string(bytes));
+    if (needed > block::longest_string) return copy_bytes(bytes);
     if (!filling_ || used_ + needed > block::size) {
         block* fresh = block::make();
-        if (filling_) block::let_go(filling_);
+        if (filling_) block::let_go(filling_, block::pool_share - laid_);
         filling_ = fresh;
         used_ = sizeof(block);
+        laid_ = 0;
     }
     const uint16_t distance = static_cast<uint16_t>(used_);
     char* start = reinterpret_cast<char*>(filling_) + used_;
     std::memcpy(start, &distance, sizeof distance);
     char* text = lay_string(start + sizeof distance, allocated_in_pool, bytes.data(), bytes.size());
     used_ += needed;
-    filling_->users.fetch_add(1, std::memory_order_relaxed);
-    if (std::memchr(text, '\0', bytes.size())) remember(text, std::string(bytes));
+    ++laid_;
+    if (std::memchr(text, '\0', bytes.size())) remember(text, bytes);
     return text;
 }
 
@@ -138,11 +149,7 @@ char* copy_string(const char* text) {
     return allocate_copy(text, bytes.size());
 }
 
-char* copy_string(const std::string& text) {
-    char* copy = allocate_copy(text.data(), text.size());
-    if (text.find('\0') != std::string::npos) remember(copy, text);
-    return copy;
-}
+char* copy_string(const std::string& text) { return copy_bytes(text); }
 
 void free_string(char*& text) {
     if (!text) return;

@@ -44,4 +44,6 @@ private:
     struct block;
     block* filling_ = nullptr;
     size_t used_ = 0;
+    // The strings laid in the block being filled.
+    size_t laid_ = 0;
 };
