@@ -57,7 +57,7 @@ void check_door_pair(const area_model& area, const room_record& room, int direct
            vnums);
 }
 
-void check_exit(const area_model& area, const room_record& room, int direction,
+void check_exit(const area_model& area, const room_record& room, int direction, bool whole,
                 const world_index& index, finding_list& findings) {
     const exit_record& exit = room.exits[direction];
     check_key(area, room.line, exit.key, exit_text(direction, room.vnum), room.vnum, index,
@@ -65,16 +65,25 @@ void check_exit(const area_model& area, const room_record& room, int direction,
     if (exit.to_room <= 0) return;
     const located<room_record>& target = index.rooms.at(exit.to_room);
     if (!target.item) {
-        report(findings, area, room.line, severity::warning, "exit-missing-room",
-               exit_text(direction, room.vnum) + " leads to room " + std::to_string(exit.to_room) +
-                   ", which no area has",
-               {room.vnum, exit.to_room});
+        // In a whole world the server finds no room to link the exit to and stops; of files
+        // given one by one, the room may be in a file not given.
+        if (whole)
+            report(findings, area, room.line, severity::error, "exit-missing-room",
+                   exit_text(direction, room.vnum) + " leads to room " +
+                       std::to_string(exit.to_room) + ", which no area has",
+                   {room.vnum, exit.to_room});
+        else
+            report(findings, area, room.line, severity::warning, "exit-missing-room",
+                   exit_text(direction, room.vnum) + " leads to room " +
+                       std::to_string(exit.to_room) + ", which is not in the files checked",
+                   {room.vnum, exit.to_room});
         return;
     }
     int back = opposite_direction(direction);
     const exit_record& return_exit = target.item->exits[back];
     if (!return_exit.present || return_exit.to_room != room.vnum) {
-        report(findings, area, room.line, severity::warning, "one-way-exit",
+        // Often meant (a slide, a trapdoor): the server and the players take it as it is.
+        report(findings, area, room.line, severity::note, "one-way-exit",
                exit_text(direction, room.vnum) + " leads to room " + std::to_string(exit.to_room) +
                    ", whose exit " + direction_name(back) +
                    (return_exit.present && return_exit.to_room > 0
@@ -95,7 +104,7 @@ void check_exits(const world_model& world, const world_index& index, finding_lis
         for (const room_record& room : area.rooms)
             for (int direction = 0; direction < direction_count; ++direction)
                 if (room.exits[direction].present)
-                    check_exit(area, room, direction, index, findings);
+                    check_exit(area, room, direction, world.whole, index, findings);
         for (const object_record& object : area.objects)
             if (object.item_type == container_item_type)
                 check_key(area, object.line, object.values[2],

@@ -1,5 +1,6 @@
 // Records that nothing in the world uses: mobiles and objects no reset places, rooms no
 // exit leads to, and block lines about records no area has.
+#include "check/load_order.h"
 #include "check/world_checks.h"
 
 namespace {
@@ -25,21 +26,29 @@ void note_unmarked(const area_model& area, const std::vector<record>& records,
                    wording + std::to_string(item.vnum), {item.vnum});
 }
 
+// The server finds a shop's keeper and a special's mobile among the areas read so far.
 void check_dropped_line(const area_model& area, const dropped_line& dropped,
                         const world_index& index, finding_list& findings) {
     std::string vnum = std::to_string(dropped.vnum);
     switch (dropped.block) {
         case dropped_block::shops:
-            if (index.mobiles.find(dropped.vnum))
-                return;  // kept by the server; saving in the editor drops it, noted apart
-            report(findings, area, dropped.line, severity::error, "shop-keeper-missing",
-                   "#SHOPS names keeper " + vnum + ", but no area has that mobile", {dropped.vnum});
+        case dropped_block::specials: {
+            bool shop = dropped.block == dropped_block::shops;
+            const located<mobile_record>& mobile = index.mobiles.at(dropped.vnum);
+            std::string what =
+                shop ? "#SHOPS names keeper " + vnum : "#SPECIALS names mobile " + vnum;
+            if (mobile.item) {
+                // Kept by the server when read in time; saving in the editor drops it, noted apart.
+                if (defined_later(area, *mobile.area))
+                    report_defined_later(findings, area, dropped.line, what, *mobile.area,
+                                         {dropped.vnum});
+                return;
+            }
+            report(findings, area, dropped.line, severity::error,
+                   shop ? "shop-keeper-missing" : "special-mobile-missing",
+                   what + ", but no area has that mobile", {dropped.vnum});
             return;
-        case dropped_block::specials:
-            if (index.mobiles.find(dropped.vnum)) return;
-            report(findings, area, dropped.line, severity::warning, "entry-record-missing",
-                   "#SPECIALS names mobile " + vnum + ", which no area has", {dropped.vnum});
-            return;
+        }
         case dropped_block::rspecs:
         case dropped_block::triggers:
             if (index.rooms.find(dropped.vnum)) return;

@@ -3,8 +3,10 @@
 #include <map>
 
 #include "check/list_names.h"
+#include "check/load_order.h"
 #include "check/wear_slots.h"
 #include "check/world_checks.h"
+#include "model/room_class.h"
 
 namespace {
 
@@ -55,6 +57,7 @@ public:
                 break;
             case 'R':
                 need_room(reset, reset.argument1, " names ");
+                check_exit_count(reset);
                 break;
         }
     }
@@ -62,13 +65,18 @@ public:
 private:
     // The record of the kind that the reset names, or null after an error finding:
     // "<type> reset<wording><kind> <vnum>, which no area has".
+    // A record that only a later file of the boot list defines is an error too.
     template <class record>
     const record* need(const vnum_slots<record>& slots, const char* kind, const reset_record& reset,
                        int16_t vnum, const std::string& wording) {
-        const record* found = slots.find(vnum);
-        if (found) return found;
+        const located<record>& found = slots.at(vnum);
         std::vector<int> vnums{reset.argument1};
         if (vnum != reset.argument1) vnums.push_back(vnum);
+        if (found.item && defined_later(area_, *found.area))
+            report_defined_later(findings_, area_, reset.line,
+                                 reset_name(reset) + wording + vnum_text(kind, vnum), *found.area,
+                                 vnums);
+        if (found.item) return found.item;
         report(findings_, area_, reset.line, severity::error,
                (std::string("reset-missing-") + kind).c_str(),
                reset_name(reset) + wording + vnum_text(kind, vnum) + ", which no area has", vnums);
@@ -125,13 +133,18 @@ private:
                {reset.argument1, container->vnum});
     }
 
+    // The server sets a door only open, closed or locked, and refuses any other state.
     void check_door(const reset_record& reset) {
         const room_record* room = need_room(reset, reset.argument1, " names ");
-        if (!room) return;
         int direction = reset.argument2;
         std::string door = "D reset sets the door " + direction_name(direction) + " of " +
-                           vnum_text("room", room->vnum) + " to " +
+                           vnum_text("room", reset.argument1) + " to " +
                            door_state_name(reset.argument3);
+        if (reset.argument3 < 0 || reset.argument3 > 2)
+            report(findings_, area_, reset.line, severity::error, "door-reset-state",
+                   door + ", but a door can only be open (0), closed (1) or locked (2)",
+                   {reset.argument1});
+        if (!room) return;
         bool known_direction = direction >= 0 && direction <= 5;
         if (!known_direction || !room->exits[direction].present)
             report(findings_, area_, reset.line, severity::error, "door-reset-no-exit",
@@ -139,6 +152,15 @@ private:
         else if (room->exits[direction].door_type <= 0)
             report(findings_, area_, reset.line, severity::error, "door-reset-no-door",
                    door + ", but that exit has no door", {room->vnum});
+    }
+
+    // An R reset shuffles the room's first N exits; the server refuses N outside 0-6.
+    void check_exit_count(const reset_record& reset) {
+        if (reset.argument2 >= 0 && reset.argument2 <= direction_count) return;
+        report(findings_, area_, reset.line, severity::error, "reset-exit-count",
+               "R reset shuffles " + std::to_string(reset.argument2) + " exits of " +
+                   vnum_text("room", reset.argument1) + ", but a room has 0 to 6",
+               {reset.argument1});
     }
 
     const area_model& area_;

@@ -74,6 +74,8 @@ struct area_model {
     // False when the file could not be read or ended in a parse error: its records are
     // then left out of the world.
     bool loaded = false;
+    // True when a boot list named it: the server reads it in its place among the others.
+    bool in_boot_list = false;
     // The most frequent hundred of its vnums, as the editor works it out.
     int16_t area_number = 0;
     std::vector<mobile_record> mobiles;  // in file order
@@ -88,5 +90,8 @@ struct area_model {
 };
 
 struct world_model {
-    std::vector<area_model> areas;
+    std::vector<area_model> areas;  // in checking order
+    // True when a folder or a boot list was given: a record no area has is then missing
+    // from the server's world, not only from the files checked.
+    bool whole = false;
 };

@@ -39,10 +39,10 @@ TEST(check_command, finds_nothing_in_a_clean_world) {
 
 TEST(check_command, exit_status_tells_errors_strict_warnings_and_usage_apart) {
     temp_folder folder;
+    // A door on one side of an exit only.
     folder.write_file("WARN.ARE", area_text("", "",
-                                            room_entry(100, exit_entry(0, 101)) +
-                                                room_entry(101, exit_entry(2, 100)) +
-                                                room_entry(102, exit_entry(0, 100)),
+                                            room_entry(100, exit_entry(0, 101, 1)) +
+                                                room_entry(101, exit_entry(2, 100)),
                                             ""));
     struct {
         std::vector<std::string> arguments;
@@ -141,14 +141,14 @@ TEST(check_command, goes_on_past_a_malformed_file_an_unreadable_one_and_a_folder
               ".: note: no list files here: the checks of flag bits, item types, sectors, wear "
               "locations, special functions, spells, room specials and triggers are skipped "
               "[lists-missing]\n"
-              "./A_GOOD.ARE:14: warning: the exit north of room 100 leads to room 200, which no "
+              "./A_GOOD.ARE:14: error: the exit north of room 100 leads to room 200, which no "
               "area has [exit-missing-room]\n"
               "./A_GOOD.ARE:14: note: no exit of another room leads to room 100 "
               "[room-unreachable]\n"
               "./B_BAD.ARE:19: error: Unknown Room Letter(Looking for 'D', 'O' or 'E') (the "
               "editor stops reading here) [parse-error]\n"
               "./C_LOST.ARE: error: cannot read this: No such file or directory [unreadable]\n"
-              "2 errors, 1 warning, 2 notes in 3 files (TIME)\n");
+              "3 errors, 0 warnings, 2 notes in 3 files (TIME)\n");
     EXPECT_EQ(run.status, 2);
 }
 
