@@ -79,10 +79,13 @@ void collect_records(area_model& area) {
         kept.affect_flags = mob.affect_flags;
         kept.languages_known = mob.languages_known;
         kept.special_function = text_or_empty(mob.special_function);
+        kept.special_line = mob.special_line;
         kept.spell_name = text_or_empty(mob.spell_name);
     });
     collect_reversed(obj_list, area.objects, [](const obj_class& obj, object_record& kept) {
         kept.item_type = obj.item_type;
+        kept.type_line = obj.type_line;
+        kept.values_line = obj.values_line;
         kept.object_flags = obj.object_flags;
         kept.wear_flags = obj.wear_flags;
         for (int i = 0; i < 4; ++i) kept.values[i] = obj.values[i];
@@ -92,7 +95,8 @@ void collect_records(area_model& area) {
         kept.sector_type = room.sector_type;
         for (int d = 0; d < direction_count; ++d) {
             const room_exit& exit = room.exits[d];
-            kept.exits[d] = {exit.is_present(), exit.to_room, exit.key, exit.door_type};
+            kept.exits[d] = {exit.is_present(), exit.line, exit.replaced_line,
+                             exit.to_room,      exit.key,  exit.door_type};
         }
         kept.rspec = text_or_empty(room.rspec);
         kept.has_trigger = room.trigger != nullptr;

@@ -30,7 +30,7 @@ void check_door_pair(const area_model& area, const room_record& room, int direct
     if ((here.door_type > 0) != (there.door_type > 0)) {
         bool door_here = here.door_type > 0;
         const area_model& side = door_here ? area : *target.area;
-        int line = door_here ? room.line : target.item->line;
+        int line = door_here ? here.line : there.line;
         report(findings, side, line, severity::warning, "door-one-side",
                (door_here ? here_text : there_text) + " has a door, but " +
                    (door_here ? there_text : here_text) + " back to it has none",
@@ -60,7 +60,7 @@ void check_door_pair(const area_model& area, const room_record& room, int direct
 void check_exit(const area_model& area, const room_record& room, int direction, bool whole,
                 const world_index& index, finding_list& findings) {
     const exit_record& exit = room.exits[direction];
-    check_key(area, room.line, exit.key, exit_text(direction, room.vnum), room.vnum, index,
+    check_key(area, exit.line, exit.key, exit_text(direction, room.vnum), room.vnum, index,
               findings);
     if (exit.to_room <= 0) return;
     const located<room_record>& target = index.rooms.at(exit.to_room);
@@ -68,12 +68,12 @@ void check_exit(const area_model& area, const room_record& room, int direction, 
         // In a whole world the server finds no room to link the exit to and stops; of files
         // given one by one, the room may be in a file not given.
         if (whole)
-            report(findings, area, room.line, severity::error, "exit-missing-room",
+            report(findings, area, exit.line, severity::error, "exit-missing-room",
                    exit_text(direction, room.vnum) + " leads to room " +
                        std::to_string(exit.to_room) + ", which no area has",
                    {room.vnum, exit.to_room});
         else
-            report(findings, area, room.line, severity::warning, "exit-missing-room",
+            report(findings, area, exit.line, severity::warning, "exit-missing-room",
                    exit_text(direction, room.vnum) + " leads to room " +
                        std::to_string(exit.to_room) + ", which is not in the files checked",
                    {room.vnum, exit.to_room});
@@ -83,7 +83,7 @@ void check_exit(const area_model& area, const room_record& room, int direction, 
     const exit_record& return_exit = target.item->exits[back];
     if (!return_exit.present || return_exit.to_room != room.vnum) {
         // Often meant (a slide, a trapdoor): the server and the players take it as it is.
-        report(findings, area, room.line, severity::note, "one-way-exit",
+        report(findings, area, exit.line, severity::note, "one-way-exit",
                exit_text(direction, room.vnum) + " leads to room " + std::to_string(exit.to_room) +
                    ", whose exit " + direction_name(back) +
                    (return_exit.present && return_exit.to_room > 0
@@ -107,7 +107,7 @@ void check_exits(const world_model& world, const world_index& index, finding_lis
                     check_exit(area, room, direction, world.whole, index, findings);
         for (const object_record& object : area.objects)
             if (object.item_type == container_item_type)
-                check_key(area, object.line, object.values[2],
+                check_key(area, object.values_line, object.values[2],
                           "container object " + std::to_string(object.vnum), object.vnum, index,
                           findings);
     }

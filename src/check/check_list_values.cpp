@@ -23,7 +23,7 @@ public:
               "languages known by " + who, "KLANG.LST");
         // The server stops at a special function it does not know.
         if (!mob.special_function.empty())
-            word(mob.line, mob.vnum, lists_.special_functions, mob.special_function,
+            word(mob.special_line, mob.vnum, lists_.special_functions, mob.special_function,
                  "unknown-special", "special function", who, "SPECFUNS.LST",
                  fatal(lists_.special_functions));
         if (strcasecmp(mob.special_function.c_str(), "spec_one_spell") == 0 &&
@@ -34,18 +34,18 @@ public:
 
     void check(const object_record& object) {
         std::string what = "object " + std::to_string(object.vnum);
-        value(object.line, object.vnum, lists_.item_types, object.item_type, "unknown-item-type",
-              "item type", what, "ITYPES.LST");
-        flags(object.line, object.vnum, lists_.object_flags, object.object_flags,
+        value(object.type_line, object.vnum, lists_.item_types, object.item_type,
+              "unknown-item-type", "item type", what, "ITYPES.LST");
+        flags(object.type_line, object.vnum, lists_.object_flags, object.object_flags,
               "object flags of " + what, "OBJFLAGS.LST");
-        flags(object.line, object.vnum, lists_.wear_flags, object.wear_flags,
+        flags(object.type_line, object.vnum, lists_.wear_flags, object.wear_flags,
               "wear flags of " + what, "WEARFLAG.LST");
         auto spell_slots = spell_values(object.item_type);
         severity level =
             casts_at_boot(object.item_type) ? fatal(lists_.spell_numbers) : severity::warning;
         for (int slot = spell_slots.first; slot <= spell_slots.second; ++slot)
             if (object.values[slot] > 0)
-                value(object.line, object.vnum, lists_.spell_numbers, object.values[slot],
+                value(object.values_line, object.vnum, lists_.spell_numbers, object.values[slot],
                       "unknown-spell", "spell", what, "SPELLS.LST", level);
     }
 

@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
+enum class report_format { text, json, sarif };
+
 struct check_options {
     std::vector<std::string> paths;
-    bool json = false;
+    report_format format = report_format::text;
+    // Empty, or the one file whose findings are reported.
+    std::string only;
     bool strict = false;
     bool help = false;
     // Empty: each area's own folder, else the current folder.
@@ -18,5 +22,5 @@ struct check_options {
 bool parse_check_options(const std::vector<std::string>& arguments, check_options* options,
                          std::string* error);
 
-// What "zonewright check --help" writes.
-extern const char* const check_help_text;
+// What "zonewright check --help" writes: the options and every code by severity.
+std::string check_help_text();

@@ -41,7 +41,7 @@ void check_dropped_line(const area_model& area, const dropped_line& dropped,
                 // Kept by the server when read in time; saving in the editor drops it, noted apart.
                 if (defined_later(area, *mobile.area))
                     report_defined_later(findings, area, dropped.line, what, *mobile.area,
-                                         {dropped.vnum});
+                                         mobile.item->line, {dropped.vnum});
                 return;
             }
             report(findings, area, dropped.line, severity::error,

@@ -75,7 +75,7 @@ private:
         if (found.item && defined_later(area_, *found.area))
             report_defined_later(findings_, area_, reset.line,
                                  reset_name(reset) + wording + vnum_text(kind, vnum), *found.area,
-                                 vnums);
+                                 found.item->line, vnums);
         if (found.item) return found.item;
         report(findings_, area_, reset.line, severity::error,
                (std::string("reset-missing-") + kind).c_str(),
@@ -119,7 +119,8 @@ private:
                    vnum_text("mobile", group_->argument1) + ", which already wears " +
                    vnum_text("object", first.argument1) + " there (line " +
                    std::to_string(first.line) + ")",
-               {object.vnum, group_->argument1, first.argument1});
+               {object.vnum, group_->argument1, first.argument1},
+               {{area_.file, first.line, "the first E reset on that location"}});
     }
 
     void check_container(const reset_record& reset) {

@@ -52,7 +52,7 @@ void check_vnums(const world_model& world, const world_index& index, finding_lis
                std::string(twice.kind) + " " + std::to_string(twice.vnum) +
                    " is defined twice: the first is at " +
                    place_name(*twice.first_area, twice.first_line),
-               {twice.vnum});
+               {twice.vnum}, {{twice.first_area->file, twice.first_line, "the first definition"}});
     for (const area_model& area : world.areas) {
         if (!area.loaded) continue;
         own_hundreds own = hundreds_of(area);

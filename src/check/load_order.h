@@ -16,5 +16,5 @@ bool defined_later(const area_model& referring, const area_model& defining);
 // Reports, at the reference, that what (for example "M reset names mobile 3005") names a
 // record defined only in the later file.
 void report_defined_later(finding_list& findings, const area_model& referring, int line,
-                          const std::string& what, const area_model& defining,
+                          const std::string& what, const area_model& defining, int defining_line,
                           std::vector<int> vnums);

@@ -21,12 +21,15 @@ struct mobile_record {
     uint32_t affect_flags = 0;
     uint32_t languages_known = 0;
     std::string special_function;
+    int special_line = 0;  // its #SPECIALS line
     std::string spell_name;
 };
 
 struct object_record {
     int16_t vnum = 0;
     int line = 0;
+    int type_line = 0;    // of the item type and flags
+    int values_line = 0;  // of the four values
     int16_t item_type = 0;
     uint32_t object_flags = 0;
     uint32_t wear_flags = 0;
@@ -35,6 +38,8 @@ struct object_record {
 
 struct exit_record {
     bool present = false;
+    int line = 0;           // its "D" line
+    int replaced_line = 0;  // an earlier "D" line of the direction that it replaced, or 0
     int16_t to_room = 0;
     int16_t key = 0;
     int16_t door_type = 0;

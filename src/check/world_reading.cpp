@@ -60,14 +60,17 @@ public:
             case path_kind::missing:
                 report_unreadable(path, "no such file or folder", result_, findings_, -1);
                 break;
-            case path_kind::folder:
+            case path_kind::folder: {
                 whole = true;
+                size_t before = files.size();
                 for (const std::string& name : entries_with_extension(path, ".are")) {
                     std::string file = path_in_folder(path, name);
                     // A folder named like an area file is not one.
                     if (kind_of_path(file) != path_kind::folder) add_file(file);
                 }
+                if (files.size() == before) result_.empty_folders.push_back(path);
                 break;
+            }
             case path_kind::file:
                 if (is_boot_list(path)) {
                     whole = true;

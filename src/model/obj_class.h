@@ -34,6 +34,9 @@ public:
     int16_t vnum;
     // The line of the file its entry starts on; 0 for an object made in the editor.
     int line = 0;
+    // The lines of the item type (with the flags) and of the four values; 0 when made here.
+    int type_line = 0;
+    int values_line = 0;
     char* names = nullptr;
     char* short_description = nullptr;
     char* long_description = nullptr;

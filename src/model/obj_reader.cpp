@@ -11,9 +11,12 @@ void obj_class::read_object(text_file* f) {
     // The action description: the editor keeps none and writes it empty.
     read_string(nullptr, f);
     item_type = read_integer(f);
+    type_line = current_line();
     object_flags = read_flags(f);
     wear_flags = read_flags(f);
-    for (int16_t& value : values) value = read_integer(f);
+    values[0] = read_integer(f);
+    values_line = current_line();
+    for (int i = 1; i < 4; ++i) values[i] = read_integer(f);
     weight = read_integer(f);
     cost = read_flags(f);
     read_integer(f);  // rent, written back as 0

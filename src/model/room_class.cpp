@@ -114,6 +114,8 @@ void read_room_letters(room_class* room, text_file* f) {
             if (direction < 0 || direction >= direction_count)
                 parse_error("Door Number Out of Range");
             last_door = &room->exits[direction];
+            if (last_door->line) last_door->replaced_line = last_door->line;
+            last_door->line = current_line();
             read_exit(*last_door, f);
         } else if (letter == 'E') {
             read_extra_description(extra_descriptions_end, f);

@@ -27,6 +27,7 @@ void read_shops_block(text_file* f) {
         if (!mob) report_dropped_entry(dropped_block::shops, keeper, line);
         if (!mob || mob->shop) continue;
         shop.keeper = keeper;
+        shop.line = line;
         mob->shop = new shop_record(shop);
     }
 }

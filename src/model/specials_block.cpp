@@ -19,11 +19,15 @@ void read_specials_block(text_file* f) {
         }
         // Any other character is the entry's letter ("M" in written files).
         int16_t vnum = read_integer(f);
+        int line = current_line();
         mob_class* mob = mobiles.find(vnum);
-        if (!mob) report_dropped_entry(dropped_block::specials, vnum, current_line());
+        if (!mob) report_dropped_entry(dropped_block::specials, vnum, line);
         std::string name;
         read_word(&name, f);
-        if (mob && !mob->special_function) mob->special_function = copy_string(name);
+        if (mob && !mob->special_function) {
+            mob->special_function = copy_string(name);
+            mob->special_line = line;
+        }
         skip_rest_of_line(f);
     }
 }

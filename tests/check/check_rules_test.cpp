@@ -427,7 +427,7 @@ TEST(check_rules, a_parse_error_is_reported_at_its_line_and_the_other_files_stil
     EXPECT_EQ(mob_reset_list, nullptr);
 }
 
-TEST(check_rules, each_finding_stands_at_the_line_its_record_or_reset_starts_on) {
+TEST(check_rules, each_finding_stands_at_the_line_that_holds_what_it_is_about) {
     std::string text = area_text(
         mobile_entry(100), "", room_entry(100, exit_entry(0, 109)) + room_entry(101),
         "M 0 100 1 100\n* a comment\nM 0 108 1 100\n", blocks("", "", "", "A 107 0 on_enter\n"));
@@ -437,10 +437,27 @@ TEST(check_rules, each_finding_stands_at_the_line_its_record_or_reset_starts_on)
             if (item.code == code && item.vnums.back() == vnum) return item.line;
         return -1;
     };
-    EXPECT_EQ(line_with("exit-missing-room", 109), line_of(text, "#100", 2));
+    EXPECT_EQ(line_with("exit-missing-room", 109), line_of(text, "D0\n"));
     EXPECT_EQ(line_with("room-unreachable", 101), line_of(text, "#101"));
     EXPECT_EQ(line_with("reset-missing-mobile", 108), line_of(text, "M 0 108"));
     EXPECT_EQ(line_with("entry-record-missing", 107), line_of(text, "A 107"));
+}
+
+TEST(check_rules, block_lines_and_object_values_are_reported_at_their_own_lines) {
+    std::string text =
+        area_text(mobile_entry(100), object_entry(100, 42) + object_entry(101, 2, 1, "10 99 0 0"),
+                  room_entry(100, exit_entry(0, 100, 1, 109)), "M 0 100 1 100\n",
+                  blocks("", "M 100 spec_dance\n"));
+    std::vector<finding> findings = findings_of({text}, true);
+    auto line_with = [&findings](const std::string& code) {
+        for (const finding& item : findings)
+            if (item.code == code) return item.line;
+        return -1;
+    };
+    EXPECT_EQ(line_with("unknown-special"), line_of(text, "M 100 spec_dance"));
+    EXPECT_EQ(line_with("unknown-item-type"), line_of(text, "42 0 1"));
+    EXPECT_EQ(line_with("unknown-spell"), line_of(text, "10 99 0 0"));
+    EXPECT_EQ(line_with("key-missing"), line_of(text, "D0\n"));
 }
 
 }  // namespace

@@ -65,11 +65,11 @@ TEST(server_verdicts, each_planted_fault_is_reported_at_its_line_with_the_server
         const char* level;
         const char* code;
     } const cases[] = {
-        {"exit-missing-room", "FAULT.ARE", 14, "error", "exit-missing-room"},
+        {"exit-missing-room", "FAULT.ARE", 19, "error", "exit-missing-room"},
         {"special-mobile-missing", "FAULT.ARE", 32, "error", "special-mobile-missing"},
-        {"unknown-special", "FAULT.ARE", 6, "error", "unknown-special"},
+        {"unknown-special", "FAULT.ARE", 44, "error", "unknown-special"},
         {"shop-keeper-missing", "FAULT.ARE", 28, "error", "shop-keeper-missing"},
-        {"unknown-spell", "FAULT.ARE", 10, "error", "unknown-spell"},
+        {"unknown-spell", "FAULT.ARE", 16, "error", "unknown-spell"},
         {"door-reset-state", "FAULT.ARE", 24, "error", "door-reset-state"},
         {"reset-exit-count", "FAULT.ARE", 24, "error", "reset-exit-count"},
         {"defined-later", "LATE.ARE", 24, "error", "defined-later"},
@@ -109,7 +109,7 @@ TEST(server_verdicts, what_rests_on_less_than_the_servers_own_world_is_a_warning
     copy_fixture_folder("tests/check/fixtures/faults/exit-missing-room");
     // Files given one by one: the room may be in a file not given.
     check_run one_by_one = run_check({"FIELDS.ARE", "MILL.ARE", "FAULT.ARE"});
-    EXPECT_NE(one_by_one.out.find("FAULT.ARE:14: warning: the exit north of room 4201 leads to "
+    EXPECT_NE(one_by_one.out.find("FAULT.ARE:19: warning: the exit north of room 4201 leads to "
                                   "room 4299, which is not in the files checked "
                                   "[exit-missing-room]"),
               std::string::npos)
