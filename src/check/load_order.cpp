@@ -1,6 +1,6 @@
 #include "check/load_order.h"
 
-#include "check/world_checks.h"
+#include "check/finding_words.h"
 
 bool defined_later(const area_model& referring, const area_model& defining) {
     return referring.in_boot_list && defining.in_boot_list && defining.order > referring.order;

@@ -13,6 +13,7 @@
 #include "shell/start_up_check.h"
 #include "ui/menu.h"
 #include "ui/prompts.h"
+#include "ui/status_line.h"
 #include "walk/walk_through.h"
 
 namespace {
@@ -29,8 +30,10 @@ enum main_choice {
 
 bool area_present(const area_class& area) { return area.area_number != -1; }
 
-// Shows the main menu once; returns the chosen line or -1 for Esc.
-int select_from_main_menu(int highlighted) {
+// Shows the main menu once, with the status line under it; returns the chosen line or -1
+// for Esc.
+int select_from_main_menu(int highlighted, const status_facts& facts) {
+    const status_line_shown status(facts);
     char text[] =
         "Create a New Area\nLoad an Area\nEdit Current Area\nSave Area\n"
         "Walk-Through Mode\nCredits\nExit";
@@ -68,16 +71,19 @@ int run_program() {
     empty_record_lists();
     int remembered_choice = choice_create;
     console_show_cursor(false);
+    start_status_action();
     const recovery_watch watched(area, area_changed);
     report_recovery_files();
 
     for (;;) {
-        int choice = select_from_main_menu(remembered_choice);
+        int choice = select_from_main_menu(remembered_choice,
+                                           {area.file_name, area.area_number, area_changed});
         if (choice < 0) {
             remembered_choice = choice_exit;
             continue;
         }
         remembered_choice = choice;
+        start_status_action();
         switch (choice) {
             case choice_create:
                 create_area(area);
