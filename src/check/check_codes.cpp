@@ -33,6 +33,8 @@ const std::vector<check_code>& check_codes() {
         {"boot-list-unended", severity::error, "area.lst has no \"$\" line"},
         {"unreadable", severity::error, "a path that does not exist or cannot be read"},
         {"door-one-side", severity::warning, "a door on one side of an exit only"},
+        {"exit-twice", severity::warning,
+         "a room with two exits in one direction: the second replaces the first"},
         {"door-reset-mismatch", severity::warning, "the two sides of a door are reset differently"},
         {"key-missing", severity::warning, "an exit's or container's key that no object is"},
         {"put-not-container", severity::warning,

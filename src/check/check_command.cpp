@@ -3,7 +3,9 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
+#include "check/baseline.h"
 #include "check/check_options.h"
 #include "check/check_report.h"
 #include "check/folder_files.h"
@@ -52,6 +54,17 @@ int run_check_command(const std::vector<std::string>& arguments, FILE* out, FILE
         return 2;
     }
 
+    baseline kept;
+    if (!options.baseline.empty() && !read_baseline(options.baseline, &kept, &error)) {
+        usage_error(err, error);
+        return 2;
+    }
+    std::vector<vnum_range> builtin = kept.builtin_vnums;
+    if (!options.builtin_vnums.empty() && !parse_vnum_ranges(options.builtin_vnums, &builtin)) {
+        usage_error(err, "--builtin-vnums takes vnums and ranges, as 1-99,1200");
+        return 2;
+    }
+
     auto start = std::chrono::steady_clock::now();
     finding_list findings;
     world_reading reading = read_world(options.paths, options.lists_folder, findings);
@@ -60,9 +73,19 @@ int run_check_command(const std::vector<std::string>& arguments, FILE* out, FILE
             usage_error(err, "no area files in " + folder);
         return 2;
     }
+    reading.world.builtin_vnums = builtin;
     check_world(reading.world, findings);
     if (!options.only.empty()) findings = findings_in_file(findings, options.only);
     findings.sort();
+    if (!options.write_baseline.empty()) {
+        std::ofstream written(options.write_baseline, std::ios::binary);
+        written << baseline_text(findings, builtin);
+        if (!written.flush()) {
+            usage_error(err, "cannot write the baseline \"" + options.write_baseline + "\"");
+            return 2;
+        }
+    }
+    findings = without_baseline(findings, kept);
     double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 

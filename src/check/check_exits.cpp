@@ -60,6 +60,13 @@ void check_door_pair(const area_model& area, const room_record& room, int direct
 void check_exit(const area_model& area, const room_record& room, int direction, bool whole,
                 const world_index& index, finding_list& findings) {
     const exit_record& exit = room.exits[direction];
+    // Reading keeps only the last of two exits in one direction, in the server as here.
+    if (exit.replaced_line)
+        report(findings, area, exit.line, severity::warning, "exit-twice",
+               exit_text(direction, room.vnum) +
+                   " is given twice: this one replaces the one at line " +
+                   std::to_string(exit.replaced_line),
+               {room.vnum}, {{area.file, exit.replaced_line, "the exit replaced"}});
     check_key(area, exit.line, exit.key, exit_text(direction, room.vnum), room.vnum, index,
               findings);
     if (exit.to_room <= 0) return;

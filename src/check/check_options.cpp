@@ -26,6 +26,12 @@ const char* const usage_text =
     "                  the editor does; ZONEWRIGHT_DATA names it). Without list files the\n"
     "                  checks of their values are skipped, with one note saying so.\n"
     "  --only FILE     check the whole world, but report the findings in FILE alone\n"
+    "  --baseline FILE leave out the findings FILE lists (matched by file, code and vnums,\n"
+    "                  not by line); its \"builtin-vnums\" lines count as --builtin-vnums\n"
+    "  --write-baseline FILE\n"
+    "                  write every current finding to FILE, as a baseline\n"
+    "  --builtin-vnums 1-99,1200\n"
+    "                  vnums the server makes itself: objects there are not \"not placed\"\n"
     "  --strict        warnings count as errors for the exit status\n"
     "  --help          this text\n";
 
@@ -88,6 +94,20 @@ bool option_value(const std::vector<std::string>& arguments, size_t* i, const st
     return true;
 }
 
+// The options that name one file: the option's name when the argument is one of them (its
+// value stored), else null.
+const char* file_option(const std::vector<std::string>& arguments, size_t* i,
+                        check_options* options, bool* missing) {
+    const std::pair<const char*, std::string*> file_options[] = {
+        {"--only", &options->only},
+        {"--baseline", &options->baseline},
+        {"--write-baseline", &options->write_baseline},
+    };
+    for (const auto& option : file_options)
+        if (option_value(arguments, i, option.first, option.second, missing)) return option.first;
+    return nullptr;
+}
+
 }  // namespace
 
 std::string check_help_text() {
@@ -130,12 +150,17 @@ bool parse_check_options(const std::vector<std::string>& arguments, check_option
                 *error = "--format takes text, json or sarif";
                 return false;
             }
-        } else if (option_value(arguments, &i, "--only", &value, &missing)) {
+        } else if (const char* name = file_option(arguments, &i, options, &missing)) {
             if (missing) {
-                *error = "--only needs a file";
+                *error = std::string(name) + " needs a file";
                 return false;
             }
-            options->only = value;
+        } else if (option_value(arguments, &i, "--builtin-vnums", &value, &missing)) {
+            if (missing) {
+                *error = "--builtin-vnums needs vnums, as 1-99";
+                return false;
+            }
+            options->builtin_vnums = value;
         } else if (option_value(arguments, &i, "--lists", &value, &missing)) {
             if (missing) {
                 *error = "--lists needs a folder";

@@ -11,6 +11,11 @@ struct check_options {
     report_format format = report_format::text;
     // Empty, or the one file whose findings are reported.
     std::string only;
+    // Empty, or the baseline whose findings are left out, and the file to write one to.
+    std::string baseline;
+    std::string write_baseline;
+    // As "1-99,1200": vnums the server makes itself (empty: none).
+    std::string builtin_vnums;
     bool strict = false;
     bool help = false;
     // Empty: each area's own folder, else the current folder.

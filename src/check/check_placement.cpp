@@ -73,6 +73,9 @@ void check_placement(const world_model& world, const world_index& index, finding
         for (const room_record& room : area.rooms)
             for (const exit_record& exit : room.exits)
                 if (exit.to_room > 0 && exit.to_room != room.vnum) entered_rooms.mark(exit.to_room);
+        // The server makes these itself.
+        for (const object_record& object : area.objects)
+            if (in_ranges(world.builtin_vnums, object.vnum)) placed_objects.mark(object.vnum);
     }
     for (const area_model& area : world.areas) {
         note_unmarked(area, area.mobiles, placed_mobiles, "mobile-not-placed",

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "check/vnum_ranges.h"
 #include "format/dropped_entries.h"
 
 struct list_names;
@@ -99,4 +100,6 @@ struct world_model {
     // True when a folder or a boot list was given: a record no area has is then missing
     // from the server's world, not only from the files checked.
     bool whole = false;
+    // Vnums the server makes itself: their objects need no reset.
+    std::vector<vnum_range> builtin_vnums;
 };

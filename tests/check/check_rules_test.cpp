@@ -206,6 +206,14 @@ TEST(check_rules, exits_lead_to_rooms_that_lead_back_through_the_same_door) {
          0},
         {"an exit that can only be looked at", rooms(room_entry(100, "D0\nA wall.\n~\n~\n0 0 0\n")),
          "one-way-exit", 0},
+        {"two exits in one direction",
+         rooms(room_entry(100, exit_entry(0, 101) + exit_entry(0, 101)) +
+               room_entry(101, exit_entry(2, 100))),
+         "exit-twice", 1},
+        {"exits in two directions",
+         rooms(room_entry(100, exit_entry(0, 101) + exit_entry(1, 101)) +
+               room_entry(101, exit_entry(2, 100) + exit_entry(3, 100))),
+         "exit-twice", 0},
         {"an exit to a room no area has", rooms(room_entry(100, exit_entry(0, 109))),
          "exit-missing-room", 1},
         {"an exit to another file's room", rooms(room_entry(100, exit_entry(0, 200))),

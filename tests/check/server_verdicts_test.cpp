@@ -74,6 +74,7 @@ TEST(server_verdicts, each_planted_fault_is_reported_at_its_line_with_the_server
         {"reset-exit-count", "FAULT.ARE", 24, "error", "reset-exit-count"},
         {"defined-later", "LATE.ARE", 24, "error", "defined-later"},
         {"boot-list-unended", "area.lst", 2, "error", "boot-list-unended"},
+        {"exit-twice", "FAULT.ARE", 24, "warning", "exit-twice"},
         {"boot-list-case", "area.lst", 2, "error", "boot-list-case"},
     };
     for (const auto& c : cases) {
