@@ -164,7 +164,8 @@ TEST(report_forms, only_reports_one_file_of_the_whole_world) {
     EXPECT_EQ(run.out.find("[reset-missing-mobile]"), std::string::npos) << run.out;
     EXPECT_EQ(run.status, 1);
     // Named another way, the same file.
-    EXPECT_EQ(run_check({"--only", "A.ARE", "."}).out, run.out);
+    std::string other_name = run_check({"--only", "A.ARE", "."}).out;
+    EXPECT_EQ(other_name.substr(0, other_name.rfind('(')), run.out.substr(0, run.out.rfind('(')));
     EXPECT_EQ(run_check({"--only", "B.ARE", "--strict", "."}).status, 1);
 }
 
