@@ -103,7 +103,7 @@ int edit_exit(room_class& room, int direction) {
         door_type,
         typed_text_field("3", {36, 12, last_value_column}, exit.door_keywords, 27),
         {"4", [&room, direction] { show_door_state(room, direction); },
-         [&room, direction] { step_door_reset(room, direction); }},
+         [&room, direction] { step_door_reset(room, direction); }, field_kind::cycle},
         record_field("5", {26, 14, last_value_column}, exit.key, pick_object, print_object_ref,
                      true),
         direction_description,

@@ -27,30 +27,31 @@ const char write_failed_message[] = "\n File Couldn't be Written.  Not Saved.";
 void write_area_blocks(area_class& area, FILE* out) {
     std::fputs("\n#AREA ", out);
     write_area_header(area, out);
-    if (help_list) {
+    const area_records& records = *area.records;
+    if (records.helps) {
         std::fputs("\n\n#HELPS\n", out);
-        for (help_class* help = help_list; help; help = help->next) help->write_help(out);
+        for (help_class* help = records.helps; help; help = help->next) help->write_help(out);
         std::fputs("0 $~\n", out);
     }
     std::fputs("\n\n#MOBILES\n", out);
-    for (mob_class* mob = mob_list; mob; mob = mob->next) mob->write_mobile(out);
+    for (mob_class* mob = records.mobs; mob; mob = mob->next) mob->write_mobile(out);
     std::fputs("#0\n\n\n#OBJECTS\n", out);
-    for (obj_class* obj = obj_list; obj; obj = obj->next) obj->write_object(out);
+    for (obj_class* obj = records.objects; obj; obj = obj->next) obj->write_object(out);
     std::fputs("#0\n\n\n#ROOMS\n", out);
-    for (room_class* room = room_list; room; room = room->next) room->write_room(out);
+    for (room_class* room = records.rooms; room; room = room->next) room->write_room(out);
     std::fputs("#0\n\n\n#RESETS\n", out);
-    write_all_resets(out);
+    write_all_resets(records, out);
     std::fputs("S\n\n\n#SHOPS\n", out);
-    for (mob_class* mob = mob_list; mob; mob = mob->next)
+    for (mob_class* mob = records.mobs; mob; mob = mob->next)
         if (mob->shop) mob->write_shop(out);
     std::fputs("0\n\n\n#SPECIALS\n", out);
-    for (mob_class* mob = mob_list; mob; mob = mob->next)
+    for (mob_class* mob = records.mobs; mob; mob = mob->next)
         if (mob->special_function) mob->write_special(out);
     std::fputs("S\n\n#RSPECS\n", out);
-    for (room_class* room = room_list; room; room = room->next)
+    for (room_class* room = records.rooms; room; room = room->next)
         if (room->rspec) room->write_rspec(out);
     std::fputs("S\n\n#TRIGGERS\n", out);
-    for (room_class* room = room_list; room; room = room->next)
+    for (room_class* room = records.rooms; room; room = room->next)
         if (room->trigger) room->write_trigger(out);
     std::fputs("S\n\n#$\n\n", out);
 }

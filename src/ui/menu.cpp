@@ -1,5 +1,7 @@
 #include "ui/menu.h"
 
+#include "ui/whole_keys.h"
+
 menu::menu(char* text, int left, int top, int right, int bottom, int frame_colour, int text_colour,
            int hot_colour)
     : textwin(text, left, top, right, bottom, frame_colour, text_colour, hot_colour),
@@ -23,20 +25,37 @@ void menu::paint_bar(int attribute) {
     paint_row(top + 2 + current, left + 1, right - 1, attribute);
 }
 
+const menu_key menu_keys[] = {
+    {extended_key(scan_up), "previous line"},
+    {extended_key(scan_down), "next line"},
+    {key_enter, "choose the line"},
+    {key_escape, "go back"},
+};
+
+std::vector<key_help> menu_key_help() {
+    std::vector<key_help> lines;
+    for (const menu_key& key : menu_keys) lines.push_back({key_name(key.code), key.words});
+    lines.push_back({"F1", "this help"});
+    return lines;
+}
+
 int menu::select(int first) {
     paint_bar(text_colour);  // clears a bar left by an earlier selection
     current = static_cast<int16_t>(first);
     for (;;) {
         paint_bar(hot_colour);
-        int key = console_read_key();
+        const int key = read_whole_key();
+        if (asks_for_help(key)) {
+            show_key_help(menu_key_help(), {frame_colour, text_colour, hot_colour});
+            continue;
+        }
         if (key == key_enter) return current > last ? -1 : current;
         if (key == key_escape) return -1;
-        if (key != 0) continue;
-        int scan = console_read_key();
+        const bool up = key == extended_key(scan_up);
         // An empty menu has no line to move to; moving would paint outside the window.
-        if (last < 0 || (scan != scan_up && scan != scan_down)) continue;
+        if (last < 0 || (!up && key != extended_key(scan_down))) continue;
         paint_bar(text_colour);
-        if (scan == scan_up) {
+        if (up) {
             current = current == 0 ? last : static_cast<int16_t>(current - 1);
         } else {
             current = current == last ? 0 : static_cast<int16_t>(current + 1);

@@ -104,6 +104,31 @@ void s_menu::scroll_down(int lines) {
     }
 }
 
+const pick_key pick_keys[] = {
+    {extended_key(scan_up), pick_action::up, "previous line"},
+    {extended_key(scan_down), pick_action::down, "next line"},
+    {extended_key(scan_page_up), pick_action::page_up, "previous page"},
+    {extended_key(scan_page_down), pick_action::page_down, "next page"},
+    {key_enter, pick_action::choose, "choose the line"},
+    {key_escape, pick_action::leave, "go back"},
+    {'C', pick_action::create, "create a new one"},
+    {'c', pick_action::create, "create a new one"},
+};
+const int pick_key_count = sizeof pick_keys / sizeof pick_keys[0];
+
+std::vector<key_help> pick_key_help(bool with_caption) {
+    std::vector<key_help> lines;
+    for (int at = 0; at < pick_key_count; ++at) {
+        const pick_key& key = pick_keys[at];
+        if (key.action == pick_action::create && !with_caption) continue;
+        const std::string name = key_name(key.code);
+        if (!lines.empty() && lines.back().key == name) continue;  // "C" and "c"
+        lines.push_back({name, key.words});
+    }
+    lines.push_back({"F1", "this help"});
+    return lines;
+}
+
 int s_menu::select(int first_line) {
     return run_select(
         first_line, [this](int attribute) { paint_current(attribute); }, [this] { render_view(); });

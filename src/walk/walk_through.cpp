@@ -1,5 +1,7 @@
 #include "walk/walk_through.h"
 
+#include <cstdio>
+
 #include "base/owned_string.h"
 #include "model/area_class.h"
 #include "model/record_editing.h"
@@ -115,7 +117,9 @@ void walk_through(area_class& area) {
     current = walk_look(area, current);
     for (;;) {
         stdout_write("\n<1000hp 1000ma 1000mv > ");
-        stdin_read_line(text_buffer, text_buffer_size);
+        // F1 on an empty line is the "help" command.
+        if (stdin_read_line(text_buffer, text_buffer_size, scan_f1) < 0)
+            std::snprintf(text_buffer, text_buffer_size, "help");
         if (!run_command(parse_command_line(), area, current)) break;
     }
     console_show_cursor(false);
