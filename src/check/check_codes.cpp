@@ -60,6 +60,9 @@ const std::vector<check_code>& check_codes() {
         {"vnum-outside-area", severity::note, "a record numbered outside the area's own hundreds"},
         {"rewritten-on-save", severity::note,
          "saving in the editor would change the file from this line on"},
+        {"held-back", severity::note,
+         "findings about vnums that a file which could not be read whole may define: "
+         "counted, not reported"},
         {"lists-missing", severity::note, "list files not found: their checks are skipped"},
         {"lists-from-data-folder", severity::note,
          "list files taken from the data folder, not the world's own: what rests on them is a "

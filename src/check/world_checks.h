@@ -18,5 +18,6 @@ void check_placement(const world_model& world, const world_index& index, finding
 // Flag bits and values that the list files do not name.
 void check_list_values(const world_model& world, finding_list& findings);
 
-// Every check above, in turn.
+// Every check above, in turn, but for what rests on records of a file not read whole
+// (held_back.h).
 void check_world(const world_model& world, finding_list& findings);

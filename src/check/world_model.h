@@ -77,13 +77,17 @@ struct area_model {
     std::string file;
     // Where its checking order puts it.
     int order = 0;
-    // False when the file could not be read or ended in a parse error: its records are
-    // then left out of the world.
-    bool loaded = false;
+    // False when the file could not be read or its reading stopped at a parse error: it
+    // then holds the records read before the error, and what the rest of the file defines
+    // is not known.
+    bool read_whole = false;
     // True when a boot list named it: the server reads it in its place among the others.
     bool in_boot_list = false;
     // The most frequent hundred of its vnums, as the editor works it out.
     int16_t area_number = 0;
+    // Whether any vnum of the file was read (that of a record a parse error broke off
+    // too), so that area_number tells the hundreds it numbers its records in.
+    bool numbered = false;
     std::vector<mobile_record> mobiles;  // in file order
     std::vector<object_record> objects;  // in file order
     std::vector<room_record> rooms;      // in file order

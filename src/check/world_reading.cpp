@@ -230,12 +230,17 @@ world_reading read_world(const std::vector<std::string>& paths, const std::strin
         ++result.files;
         std::string bytes, reason;
         if (!read_bytes(file, &bytes, &reason)) {
-            report_unreadable(file, reason, result, findings, order++);
+            report_unreadable(file, reason, result, findings, order);
+            // Kept, without records: what it would define is not known.
+            area_model unread;
+            unread.file = file;
+            unread.order = order++;
+            result.world.areas.push_back(std::move(unread));
             continue;
         }
         area_model area = read_area_model(file, order++, bytes, findings);
         area.in_boot_list = collector.in_boot_list[i];
-        if (area.loaded) area.lists = lists.for_area(file);
+        if (area.read_whole || area.numbered) area.lists = lists.for_area(file);
         result.world.areas.push_back(std::move(area));
     }
     return result;

@@ -3,12 +3,23 @@
 // parse errors give and the lines its block readers drop.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "format/dropped_entries.h"
 #include "platform/text_file.h"
+
+// Where a string that was read began and where its "~" stood, and whether a line after its
+// first reads as record fields rather than text (numbers only, or a "#" line): what a
+// string whose "~" is missing swallows.
+struct string_span {
+    int first_line = 0;
+    int last_line = 0;
+    bool holds_fields = false;
+};
 
 class read_context {
 public:
@@ -36,7 +47,25 @@ public:
     // The lines of #SHOPS, #SPECIALS, #RSPECS and #TRIGGERS the block readers dropped, in
     // file order.
     std::vector<dropped_entry> dropped;
+    // The line of the "#vnum" entry being read, 0 between entries: after a parse error, the
+    // record that was not read to its end.
+    int open_entry_line = 0;
+
+    void note_string(const string_span& span) {
+        recent_strings_[strings_read_++ % recent_strings_.size()] = span;
+    }
+    // The last few strings read, oldest first: enough to reach back over the strings that a
+    // string without its "~" pulls out of step.
+    std::vector<string_span> recent_strings() const {
+        std::vector<string_span> spans;
+        size_t kept = std::min(strings_read_, recent_strings_.size());
+        for (size_t i = strings_read_ - kept; i < strings_read_; ++i)
+            spans.push_back(recent_strings_[i % recent_strings_.size()]);
+        return spans;
+    }
 
 private:
     text_file& file_;
+    std::array<string_span, 4> recent_strings_{};
+    size_t strings_read_ = 0;
 };

@@ -94,7 +94,7 @@ void reset_class::read_reset(read_context* f) {
             argument3 = -1;
             break;
         default:
-            parse_error(*f, "Unknown Reset Type");
+            parse_error(*f, "Unknown Reset Type", std::string(1, type));
     }
     skip_rest_of_line(f);
 }

@@ -162,14 +162,14 @@ TEST(check_command, goes_on_past_a_malformed_file_an_unreadable_one_and_a_folder
               ".: note: no list files here: the checks of flag bits, item types, sectors, wear "
               "locations, special functions, spells, room specials and triggers are skipped "
               "[lists-missing]\n"
-              "./A_GOOD.ARE:14: note: no exit of another room leads to room 100 "
-              "[room-unreachable]\n"
-              "./A_GOOD.ARE:19: error: the exit north of room 100 leads to room 200, which no "
-              "area has [exit-missing-room]\n"
+              "./B_BAD.ARE: note: 1 finding held back: it names vnums that this file may "
+              "define in the part that could not be read [held-back]\n"
               "./B_BAD.ARE:19: error: Unknown Room Letter(Looking for 'D', 'O' or 'E') (the "
               "editor stops reading here) [parse-error]\n"
               "./C_LOST.ARE: error: cannot read this: No such file or directory [unreadable]\n"
-              "3 errors, 0 warnings, 2 notes in 3 files (TIME)\n");
+              "./C_LOST.ARE: note: 1 finding held back: it names vnums that this file may "
+              "define in the part that could not be read [held-back]\n"
+              "2 errors, 0 warnings, 3 notes in 3 files (TIME)\n");
     EXPECT_EQ(run.status, 2);
 }
 

@@ -418,21 +418,90 @@ TEST(check_rules, first_changed_line_counts_lines_of_the_file_as_it_stands) {
 }
 
 TEST(check_rules, a_parse_error_is_reported_at_its_line_and_the_other_files_still_count) {
-    std::string broken = area_text("", object_entry(300) + "Q\n", "", "");
-    std::string fine = area_text("", "", room_entry(100, exit_entry(0, 300)), "");
+    std::string broken = area_text("", object_entry(300) + object_entry(301) + "Q\n", "", "");
+    std::string fine = area_text("", "", room_entry(100, exit_entry(0, 301) + exit_entry(1, 999)),
+                                 "O 0 300 1 100\n");
     std::vector<finding> findings = findings_of({broken, fine});
     ASSERT_EQ(count_code(findings, "parse-error"), 1);
-    EXPECT_EQ(findings[0].file, "AREA1.ARE");
-    EXPECT_EQ(findings[0].line, line_of(broken, "Q\n"));
-    EXPECT_EQ(findings[0].message,
+    const finding& error = findings[1];
+    EXPECT_EQ(error.file, "AREA1.ARE");
+    EXPECT_EQ(error.line, line_of(broken, "Q\n"));
+    EXPECT_EQ(error.message,
               "Unknown Obj Letter(Looking for 'E', 'A', 'T', 'M', or 'F') (the editor stops "
               "reading here)");
-    // The broken file's records are not in the world; the next file was still checked.
+    // Object 300, read before the error, counts: the O reset finds it. Object 301, which the
+    // error broke off, may be the broken file's: the exit to it is held back, counted in one
+    // note; the exit to room 999, outside the broken file's hundreds, is reported.
+    EXPECT_EQ(count_code(findings, "reset-missing-object"), 0);
     EXPECT_EQ(count_code(findings, "exit-missing-room"), 1);
+    EXPECT_EQ(findings[0].code, "held-back");
+    EXPECT_EQ(findings[0].file, "AREA1.ARE");
+    EXPECT_EQ(findings[0].message,
+              "1 finding held back: it names vnums that this file may define in the part that "
+              "could not be read");
     // And the reader's lists are empty again.
     EXPECT_EQ(mob_list, nullptr);
     EXPECT_EQ(room_list, nullptr);
     EXPECT_EQ(mob_reset_list, nullptr);
+}
+
+TEST(check_rules, a_missing_tilde_is_one_error_at_the_strings_first_line_and_no_flood) {
+    std::string room = room_entry(301, exit_entry(0, 100));
+    std::string description = "A plain room.\n~\n";
+    room.replace(room.find(description), description.size(), "A plain room.\n");
+    std::string broken = area_text(
+        mobile_entry(300), "", room_entry(300, exit_entry(0, 100)) + room + room_entry(302), "");
+    // Room 300 and mobile 300, read before the error, count; rooms 301 and 302 may be in
+    // the part of the file that could not be read.
+    std::string fine = area_text(
+        "", "", room_entry(100, exit_entry(1, 301) + exit_entry(2, 300) + exit_entry(3, 302)),
+        "M 0 300 1 100  * ?????? -> A Room\n");
+    std::vector<finding> findings = findings_of({broken, fine});
+    std::string all;
+    for (const finding& item : findings)
+        all += item.file + ":" + std::to_string(item.line) + ": " + item.message + "\n";
+    ASSERT_EQ(findings.size(), 2u) << all;
+    EXPECT_EQ(findings[0].code, "held-back") << all;
+    EXPECT_EQ(findings[0].file, "AREA1.ARE");
+    const finding& error = findings[1];
+    EXPECT_EQ(error.code, "parse-error");
+    EXPECT_EQ(error.level, severity::error);
+    int first = line_of(broken, "A plain room.\n3 0 1");
+    EXPECT_EQ(error.line, first);
+    EXPECT_EQ(error.message.substr(0, error.message.find(" (")), "the string that begins at line " +
+                                                                     std::to_string(first) +
+                                                                     " runs on for 5 lines: "
+                                                                     "is its '~' missing?")
+        << all;
+}
+
+TEST(check_rules, an_unknown_block_or_reset_letter_is_named_and_a_newer_format_is_said_so) {
+    struct {
+        const char* name;
+        std::string text;
+        const char* message;
+    } const cases[] = {
+        {"unknown block", "#AREA { 1 50} Wren     Test~\n#GARDEN\n#$\n",
+         "Unknown Block Type \"#GARDEN\" (the editor stops reading here)"},
+        {"newer header", "#AREADATA\nName Test~\nEnd\n#$\n",
+         "Unknown Block Type \"#AREADATA\": a newer area format that this program does not "
+         "read (the editor stops reading here)"},
+        {"unknown reset", area_text("", "", room_entry(100), "Q 0 1 2 3\n"),
+         "Unknown Reset Type \"Q\" (the editor stops reading here)"},
+        {"newer reset", area_text("", "", room_entry(100), "T 0 1 2 3\n"),
+         "Unknown Reset Type \"T\": a newer area format that this program does not read (the "
+         "editor stops reading here)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<finding> findings = findings_of({c.text});
+        ASSERT_EQ(count_code(findings, "parse-error"), 1);
+        for (const finding& item : findings) {
+            if (item.code == "parse-error") {
+                EXPECT_EQ(item.message, c.message);
+            }
+        }
+    }
 }
 
 TEST(check_rules, each_finding_stands_at_the_line_that_holds_what_it_is_about) {

@@ -76,6 +76,7 @@ TEST(server_verdicts, each_planted_fault_is_reported_at_its_line_with_the_server
         {"boot-list-unended", "area.lst", 2, "error", "boot-list-unended"},
         {"exit-twice", "FAULT.ARE", 24, "warning", "exit-twice"},
         {"boot-list-case", "area.lst", 2, "error", "boot-list-case"},
+        {"missing-tilde", "FAULT.ARE", 16, "error", "parse-error"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -129,7 +130,9 @@ TEST(server_verdicts, a_value_only_the_data_folders_lists_rule_out_is_a_warning_
     int data_notes = 0;
     for (const reported& item : found) {
         data_notes += item.code == "lists-from-data-folder";
-        if (item.code == "unknown-special") EXPECT_EQ(item.level, "warning");
+        if (item.code == "unknown-special") {
+            EXPECT_EQ(item.level, "warning");
+        }
         EXPECT_NE(item.level, "error") << run.out;
     }
     EXPECT_EQ(data_notes, 1) << run.out;
