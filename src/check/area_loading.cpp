@@ -53,15 +53,22 @@ void collect_records(const area_records& records, int unfinished_line, area_mode
                      });
     collect_reversed(records.objects, unfinished_line, area.objects,
                      [](const obj_class& obj, object_record& kept) {
+                         kept.long_description_line = obj.long_description_line;
+                         kept.long_description = text_or_empty(obj.long_description);
                          kept.item_type = obj.item_type;
                          kept.type_line = obj.type_line;
                          kept.values_line = obj.values_line;
+                         kept.weight_line = obj.weight_line;
+                         kept.weight = obj.weight;
+                         kept.cost = obj.cost;
                          kept.object_flags = obj.object_flags;
                          kept.wear_flags = obj.wear_flags;
                          for (int i = 0; i < 4; ++i) kept.values[i] = obj.values[i];
                      });
     collect_reversed(records.rooms, unfinished_line, area.rooms,
                      [](const room_class& room, room_record& kept) {
+                         kept.description_line = room.description_line;
+                         kept.description = text_or_empty(room.description);
                          kept.flags = room.flags;
                          kept.sector_type = room.sector_type;
                          for (int d = 0; d < direction_count; ++d) {

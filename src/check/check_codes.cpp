@@ -35,6 +35,17 @@ const std::vector<check_code>& check_codes() {
         {"door-one-side", severity::warning, "a door on one side of an exit only"},
         {"exit-twice", severity::warning,
          "a room with two exits in one direction: the second replaces the first"},
+        {"reset-out-of-range", severity::warning,
+         "an E reset's wear location outside the server's 0 to 20, when there is no "
+         "WEARLOC.LST (an error for a D reset's direction outside 0 to 5, which the server "
+         "refuses)"},
+        {"key-never-loaded", severity::warning,
+         "an exit's or container's key that exists, but that no reset loads"},
+        {"container-not-placed", severity::warning,
+         "a P reset fills a container that no reset places"},
+        {"value-out-of-range", severity::warning,
+         "charges above the maximum, drink units above the capacity, minimum damage above "
+         "the maximum, a weight or cost below 0"},
         {"door-reset-mismatch", severity::warning, "the two sides of a door are reset differently"},
         {"key-missing", severity::warning, "an exit's or container's key that no object is"},
         {"put-not-container", severity::warning,
@@ -60,6 +71,9 @@ const std::vector<check_code>& check_codes() {
         {"vnum-outside-area", severity::note, "a record numbered outside the area's own hundreds"},
         {"rewritten-on-save", severity::note,
          "saving in the editor would change the file from this line on"},
+        {"description-style", severity::note,
+         "a room's description or an object's long description with a tab, trailing blanks "
+         "or a control byte"},
         {"held-back", severity::note,
          "findings about vnums that a file which could not be read whole may define: "
          "counted, not reported"},

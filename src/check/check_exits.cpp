@@ -9,11 +9,21 @@ std::string exit_text(int direction, int16_t room) {
     return "the exit " + direction_name(direction) + " of room " + std::to_string(room);
 }
 
+// The key of a door or a container: an object, and one that a reset loads somewhere, or
+// no player ever holds it.
 void check_key(const area_model& area, int line, int16_t key, const std::string& holder,
-               int16_t holder_vnum, const world_index& index, finding_list& findings) {
-    if (key <= 0 || index.objects.find(key)) return;
-    report(findings, area, line, severity::warning, "key-missing",
-           holder + " has key " + std::to_string(key) + ", which no object is", {holder_vnum, key});
+               const std::string& lock, int16_t holder_vnum, const world_index& index,
+               finding_list& findings) {
+    if (key <= 0) return;
+    if (!index.objects.find(key))
+        report(findings, area, line, severity::warning, "key-missing",
+               holder + " has key " + std::to_string(key) + ", which no object is",
+               {holder_vnum, key});
+    else if (!index.placed_objects.marked(key))
+        report(findings, area, line, severity::warning, "key-never-loaded",
+               holder + " has key " + std::to_string(key) + ", which no reset loads: " + lock +
+                   " can never be unlocked",
+               {holder_vnum, key});
 }
 
 // The door of a two-way exit, seen from both sides; looked at once, from the side with
@@ -67,8 +77,8 @@ void check_exit(const area_model& area, const room_record& room, int direction, 
                    " is given twice: this one replaces the one at line " +
                    std::to_string(exit.replaced_line),
                {room.vnum}, {{area.file, exit.replaced_line, "the exit replaced"}});
-    check_key(area, exit.line, exit.key, exit_text(direction, room.vnum), room.vnum, index,
-              findings);
+    check_key(area, exit.line, exit.key, exit_text(direction, room.vnum), "its door", room.vnum,
+              index, findings);
     if (exit.to_room <= 0) return;
     const located<room_record>& target = index.rooms.at(exit.to_room);
     if (!target.item) {
@@ -115,7 +125,7 @@ void check_exits(const world_model& world, const world_index& index, finding_lis
         for (const object_record& object : area.objects)
             if (object.item_type == container_item_type)
                 check_key(area, object.values_line, object.values[2],
-                          "container object " + std::to_string(object.vnum), object.vnum, index,
-                          findings);
+                          "container object " + std::to_string(object.vnum), "it", object.vnum,
+                          index, findings);
     }
 }

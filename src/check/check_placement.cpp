@@ -5,17 +5,6 @@
 
 namespace {
 
-// One mark per 16-bit vnum.
-class vnum_marks {
-public:
-    vnum_marks() : marks_(1 << 16) {}
-    void mark(int16_t vnum) { marks_[static_cast<uint16_t>(vnum)] = true; }
-    bool marked(int16_t vnum) const { return marks_[static_cast<uint16_t>(vnum)]; }
-
-private:
-    std::vector<bool> marks_;
-};
-
 template <class record>
 void note_unmarked(const area_model& area, const std::vector<record>& records,
                    const vnum_marks& marks, const char* code, const std::string& wording,
@@ -63,24 +52,15 @@ void check_dropped_line(const area_model& area, const dropped_line& dropped,
 }  // namespace
 
 void check_placement(const world_model& world, const world_index& index, finding_list& findings) {
-    vnum_marks placed_mobiles, placed_objects, entered_rooms;
-    for (const area_model& area : world.areas) {
-        for (const reset_record& reset : area.resets) {
-            if (reset.type == 'M') placed_mobiles.mark(reset.argument1);
-            if (reset.type == 'O' || reset.type == 'P' || reset.type == 'E' || reset.type == 'G')
-                placed_objects.mark(reset.argument1);
-        }
+    vnum_marks entered_rooms;
+    for (const area_model& area : world.areas)
         for (const room_record& room : area.rooms)
             for (const exit_record& exit : room.exits)
                 if (exit.to_room > 0 && exit.to_room != room.vnum) entered_rooms.mark(exit.to_room);
-        // The server makes these itself.
-        for (const object_record& object : area.objects)
-            if (in_ranges(world.builtin_vnums, object.vnum)) placed_objects.mark(object.vnum);
-    }
     for (const area_model& area : world.areas) {
-        note_unmarked(area, area.mobiles, placed_mobiles, "mobile-not-placed",
+        note_unmarked(area, area.mobiles, index.placed_mobiles, "mobile-not-placed",
                       "no reset places mobile ", findings);
-        note_unmarked(area, area.objects, placed_objects, "object-not-placed",
+        note_unmarked(area, area.objects, index.placed_objects, "object-not-placed",
                       "no reset places object ", findings);
         note_unmarked(area, area.rooms, entered_rooms, "room-unreachable",
                       "no exit of another room leads to room ", findings);

@@ -104,6 +104,16 @@ private:
 
     void check_equipment(const reset_record& reset, const object_record& object) {
         int16_t location = reset.argument3;
+        // WEARLOC.LST, when there is one, names the server's locations (list_values checks).
+        bool listed = area_.lists && area_.lists->wear_locations.present;
+        if (!listed && !is_wear_location(location)) {
+            report(findings_, area_, reset.line, severity::warning, "reset-out-of-range",
+                   "E reset puts " + vnum_text("object", object.vnum) + " on " +
+                       wear_location_text(area_, location) + ", but the server's are 0 to " +
+                       std::to_string(wear_location_count - 1),
+                   {object.vnum});
+            return;
+        }
         if (!can_be_worn_at(object, location))
             report(findings_, area_, reset.line, severity::warning, "wear-location-mismatch",
                    "E reset puts " + vnum_text("object", object.vnum) + " on " +
@@ -126,7 +136,14 @@ private:
     void check_container(const reset_record& reset) {
         const object_record* container = need_object(
             reset, reset.argument3, " puts " + vnum_text("object", reset.argument1) + " into ");
-        if (!container || container->item_type == container_item_type) return;
+        if (!container) return;
+        if (!index_.placed_objects.marked(container->vnum))
+            report(findings_, area_, reset.line, severity::warning, "container-not-placed",
+                   "P reset puts " + vnum_text("object", reset.argument1) + " into " +
+                       vnum_text("object", container->vnum) +
+                       ", which no reset places: the server finds nothing to put it into",
+                   {reset.argument1, container->vnum});
+        if (container->item_type == container_item_type) return;
         report(findings_, area_, reset.line, severity::warning, "put-not-container",
                "P reset puts " + vnum_text("object", reset.argument1) + " into " +
                    vnum_text("object", container->vnum) + ", which is not a container (item type " +
@@ -145,9 +162,13 @@ private:
             report(findings_, area_, reset.line, severity::error, "door-reset-state",
                    door + ", but a door can only be open (0), closed (1) or locked (2)",
                    {reset.argument1});
+        if (direction < 0 || direction >= direction_count) {
+            report(findings_, area_, reset.line, severity::error, "reset-out-of-range",
+                   door + ", but a room's exits are 0 to 5", {reset.argument1});
+            return;
+        }
         if (!room) return;
-        bool known_direction = direction >= 0 && direction <= 5;
-        if (!known_direction || !room->exits[direction].present)
+        if (!room->exits[direction].present)
             report(findings_, area_, reset.line, severity::error, "door-reset-no-exit",
                    door + ", but the room has no exit there", {room->vnum});
         else if (room->exits[direction].door_type <= 0)

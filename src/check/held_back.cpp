@@ -16,7 +16,8 @@ const char* const whole_world_codes[] = {
     "reset-missing-mobile",   "reset-missing-object", "reset-missing-room", "shop-keeper-missing",
     "special-mobile-missing", "exit-missing-room",    "key-missing",        "entry-record-missing",
     "door-one-side",          "door-reset-no-exit",   "door-reset-no-door", "door-reset-mismatch",
-    "mobile-not-placed",      "object-not-placed",    "room-unreachable",
+    "mobile-not-placed",      "object-not-placed",    "room-unreachable",   "key-never-loaded",
+    "container-not-placed",
 };
 
 bool rests_on_whole_world(const std::string& code) {

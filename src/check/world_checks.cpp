@@ -9,6 +9,7 @@ void check_world(const world_model& world, finding_list& findings) {
     check_resets(world, index, found);
     check_exits(world, index, found);
     check_placement(world, index, found);
+    check_record_values(world, found);
     check_list_values(world, found);
     add_unless_held_back(world, found, findings);
 }

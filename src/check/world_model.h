@@ -29,12 +29,17 @@ struct mobile_record {
 struct object_record {
     int16_t vnum = 0;
     int line = 0;
+    int long_description_line = 0;
     int type_line = 0;    // of the item type and flags
     int values_line = 0;  // of the four values
+    int weight_line = 0;  // of the weight and cost
+    std::string long_description;
     int16_t item_type = 0;
     uint32_t object_flags = 0;
     uint32_t wear_flags = 0;
     int16_t values[4] = {0, 0, 0, 0};
+    int16_t weight = 0;
+    uint32_t cost = 0;
 };
 
 struct exit_record {
@@ -49,6 +54,8 @@ struct exit_record {
 struct room_record {
     int16_t vnum = 0;
     int line = 0;
+    int description_line = 0;
+    std::string description;
     uint32_t flags = 0;
     int16_t sector_type = 0;
     exit_record exits[6];

@@ -54,6 +54,11 @@ public:
     void note_string(const string_span& span) {
         recent_strings_[strings_read_++ % recent_strings_.size()] = span;
     }
+    // The span of the string read last.
+    const string_span& last_string() const {
+        return recent_strings_[(strings_read_ + recent_strings_.size() - 1) %
+                               recent_strings_.size()];
+    }
     // The last few strings read, oldest first: enough to reach back over the strings that a
     // string without its "~" pulls out of step.
     std::vector<string_span> recent_strings() const {

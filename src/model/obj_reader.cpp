@@ -8,6 +8,7 @@ void obj_class::read_object(read_context* f) {
     read_string_into(names, f);
     read_string_into(short_description, f);
     read_string_into(long_description, f);
+    long_description_line = f->last_string().first_line;
     // The action description: the editor keeps none and writes it empty.
     read_string(nullptr, f);
     item_type = read_integer(f);
@@ -18,6 +19,7 @@ void obj_class::read_object(read_context* f) {
     values_line = f->current_line();
     for (int i = 1; i < 4; ++i) values[i] = read_integer(f);
     weight = read_integer(f);
+    weight_line = f->current_line();
     cost = read_flags(f);
     read_integer(f);  // rent, written back as 0
 

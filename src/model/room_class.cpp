@@ -138,6 +138,7 @@ void read_rooms_block(read_context* f, area_records& records) {
         room->line = f->current_line();
         read_string_into(room->title, f);
         read_string_into(room->description, f);
+        room->description_line = f->last_string().first_line;
         read_integer(f);  // the area number, worked out again from the vnum on saving
         room->flags = read_flags(f);
         room->sector_type = read_integer(f);

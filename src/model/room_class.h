@@ -82,6 +82,8 @@ public:
     int line = 0;
     char* title;
     char* description;
+    // The line its description starts on; 0 for a room made in the editor.
+    int description_line = 0;
     uint32_t flags;
     int16_t sector_type;
     extra_description* extra_descriptions;

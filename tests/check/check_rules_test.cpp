@@ -127,8 +127,10 @@ TEST(check_rules, a_door_reset_needs_an_exit_with_a_door) {
         {"on a door that can only be looked at", world("D 0 100 4 1\n"), "door-reset-no-exit", 0},
         {"on an exit without a door", world("D 0 100 1 1\n"), "door-reset-no-door", 1},
         {"on a direction without an exit", world("D 0 100 2 1\n"), "door-reset-no-exit", 1},
-        {"on a direction beyond down", world("D 0 100 6 1\n"), "door-reset-no-exit", 1},
-        {"on a negative direction", world("D 0 100 -1 1\n"), "door-reset-no-exit", 1},
+        {"on a direction beyond down", world("D 0 100 6 1\n"), "reset-out-of-range", 1},
+        {"on a negative direction", world("D 0 100 -1 1\n"), "reset-out-of-range", 1},
+        {"on a direction beyond down, of a room no area has", world("D 0 999 6 1\n"),
+         "reset-out-of-range", 1},
     });
 }
 
@@ -272,7 +274,86 @@ TEST(check_rules, put_and_equipment_resets_fit_the_objects) {
          0},
         {"a helm worn and a cap given", world("M 0 100 1 100\nE 0 102 1 6\nG 0 105 1\n"),
          "wear-location-taken", 0},
+        {"a location the server's table lacks, without WEARLOC.LST",
+         world("M 0 100 1 100\nE 0 101 1 40\n"), "reset-out-of-range", 1},
+        {"a negative location", world("M 0 100 1 100\nE 0 101 1 -1\n"), "reset-out-of-range", 1},
+        {"the last location of the table", world("M 0 100 1 100\nE 0 101 1 20\n"),
+         "reset-out-of-range", 0},
+        {"a put into a container placed", world("O 0 100 1 100\nP 0 101 1 100\n"),
+         "container-not-placed", 0},
+        {"a put into a container nothing places", world("P 0 101 1 100\n"), "container-not-placed",
+         1},
     });
+    // With WEARLOC.LST the list names the server's locations, and its own check reports.
+    expect_cases({{"a location the list lacks", world("M 0 100 1 100\nE 0 101 1 40\n"),
+                   "reset-out-of-range", 0}},
+                 true);
+}
+
+TEST(check_rules, a_key_is_an_object_that_some_reset_loads) {
+    auto world = [](const std::string& resets) {
+        return std::vector<std::string>{
+            area_text("", object_entry(100, 18) + object_entry(101, 15, 1, "50 5 100 0"),
+                      room_entry(100, exit_entry(0, 101, 1, 100)) +
+                          room_entry(101, exit_entry(2, 100, 1, 100)),
+                      "O 0 101 1 100\n" + resets)};
+    };
+    expect_cases({
+        {"a key no reset loads, of two doors and a chest", world(""), "key-never-loaded", 3},
+        {"a key in a room", world("O 0 100 1 101\n"), "key-never-loaded", 0},
+        {"a key in the chest", world("P 0 100 1 101\n"), "key-never-loaded", 0},
+    });
+}
+
+TEST(check_rules, object_values_weight_and_cost_hold_together) {
+    auto world = [](int item_type, const std::string& values, const std::string& weight_cost) {
+        std::string object = object_entry(100, item_type, 1, values);
+        object.replace(object.rfind("1 1 0\n"), 6, weight_cost + " 0\n");
+        return std::vector<std::string>{area_text("", object, room_entry(100), "O 0 100 1 100\n")};
+    };
+    expect_cases({
+        {"a wand with charges left", world(3, "10 5 5 0", "1 1"), "value-out-of-range", 0},
+        {"a wand with more charges than it holds", world(3, "10 2 5 0", "1 1"),
+         "value-out-of-range", 1},
+        {"a staff with more charges than it holds", world(4, "10 2 5 0", "1 1"),
+         "value-out-of-range", 1},
+        {"a skin with more drink than it holds", world(17, "10 12 0 0", "1 1"),
+         "value-out-of-range", 1},
+        {"a full skin", world(17, "10 10 0 0", "1 1"), "value-out-of-range", 0},
+        {"a sword whose least damage passes its most", world(5, "0 9 3 0", "1 1"),
+         "value-out-of-range", 1},
+        {"a treasure, whose values mean nothing of that", world(8, "0 9 3 0", "1 1"),
+         "value-out-of-range", 0},
+        {"a weight below 0", world(8, "0 0 0 0", "-1 1"), "value-out-of-range", 1},
+        {"a cost the server reads below 0", world(8, "0 0 0 0", "1 3000000000"),
+         "value-out-of-range", 1},
+    });
+}
+
+TEST(check_rules, descriptions_with_tabs_trailing_blanks_or_control_bytes_are_noted) {
+    auto world = [](const std::string& description) {
+        std::string room = room_entry(100);
+        room.replace(room.find("A plain room."), 13, description);
+        return std::vector<std::string>{area_text("", "", room, "")};
+    };
+    expect_cases({
+        {"plain", world("A plain room.\nWith two lines."), "description-style", 0},
+        {"a tab", world("A plain\troom."), "description-style", 1},
+        {"trailing blanks inside", world("A plain room.  \nWith two lines."), "description-style",
+         1},
+        {"an escape", world("A plain \x1b[2Jroom."), "description-style", 1},
+    });
+    std::vector<std::string> bell = world(
+        "A plain room.\nA \x07"
+        "bell.");
+    std::vector<finding> findings = findings_of(bell);
+    for (const finding& item : findings) {
+        if (item.code != "description-style") continue;
+        EXPECT_EQ(item.message,
+                  "the description of room 100 has the control byte \\x07 in this line");
+        EXPECT_EQ(item.line, line_of(bell[0], "A \x07"));
+    }
+    EXPECT_EQ(count_code(findings, "description-style"), 1);
 }
 
 TEST(check_rules, values_are_those_the_list_files_name) {

@@ -1,6 +1,7 @@
 // The checker's verdict on a world is the game server's: each world below is the clean
 // fixture world with one planted fault (a small fixture folder of its own), checked with its
-// own list files through its boot list, and must give exactly that fault at its place.
+// own list files through its boot list, and must give exactly that fault at its place
+// (and no error or warning besides).
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -77,14 +78,20 @@ TEST(server_verdicts, each_planted_fault_is_reported_at_its_line_with_the_server
         {"exit-twice", "FAULT.ARE", 24, "warning", "exit-twice"},
         {"boot-list-case", "area.lst", 2, "error", "boot-list-case"},
         {"missing-tilde", "FAULT.ARE", 16, "error", "parse-error"},
+        {"key-never-loaded", "FAULT.ARE", 27, "warning", "key-never-loaded"},
+        {"container-not-placed", "FAULT.ARE", 45, "warning", "container-not-placed"},
+        {"reset-out-of-range", "FAULT.ARE", 29, "error", "reset-out-of-range"},
+        {"value-out-of-range", "FAULT.ARE", 16, "warning", "value-out-of-range"},
+        {"description-style", "FAULT.ARE", 17, "note", "description-style"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
         temp_folder folder;
         check_run run = run_world_with_fault(c.fault);
+        // The notes of the fault's own code, and every error and warning.
         std::vector<reported> serious;
         for (const reported& item : findings_in(run.out))
-            if (item.level != "note") serious.push_back(item);
+            if (item.level != "note" || item.code == c.code) serious.push_back(item);
         ASSERT_EQ(serious.size(), 1u) << run.out;
         EXPECT_EQ(serious[0].file, c.file);
         EXPECT_EQ(serious[0].line, c.line);

@@ -17,13 +17,14 @@ fail() {
 env -u TERM setsid "$ZW_BINARY" check . </dev/null >out.txt 2>&1
 status=$?
 [ "$status" = 0 ] || fail "the shipped world gave status $status"
-grep -q "^./KEEP.ARE:[0-9]*: note: .*\[object-not-placed\]$" out.txt ||
-    fail "no note in compiler form"
 grep -Eq "^0 errors, 0 warnings, [0-9]+ notes? in 1 file \(" out.txt || fail "no summary line"
 [ ! -e KEEP.QBK ] || fail "the checker wrote a backup"
 
 # A second copy of the area repeats every vnum.
 cp KEEP.ARE AGAIN.ARE
+env -u TERM setsid "$ZW_BINARY" check . </dev/null >out.txt 2>&1
+grep -q "^./KEEP.ARE:[0-9]*: error: .*\[duplicate-vnum\]$" out.txt ||
+    fail "no error in compiler form"
 env -u TERM setsid "$ZW_BINARY" check --format=json . </dev/null >out.txt 2>err.txt
 status=$?
 [ "$status" = 1 ] || fail "duplicate vnums gave status $status"
