@@ -163,8 +163,7 @@ area_model read_area_model(const std::string& file, int order, const std::string
                      std::move(related));
     }
     // What was read before a parse error is in the file, and counts.
-    for (const dropped_entry& entry : in.dropped)
-        model.dropped.push_back({entry.block, entry.vnum, entry.line});
+    model.dropped = std::move(in.dropped);
     collect_records(read.records, failure ? in.open_entry_line : 0, model);
     if (!failure) note_rewrite(model, bytes, written_text(read.area), findings);
     int16_t area_number = failure ? compute_area_number(read.records) : read.area.area_number;

@@ -63,6 +63,29 @@ public:
                  "trigger", where, "TRIGGERS.LST");
     }
 
+    // A line of #SPECIALS, #RSPECS or #TRIGGERS for a record of another file: its name is
+    // looked up all the same.
+    void check(const dropped_entry& line) {
+        std::string vnum = std::to_string(line.vnum);
+        switch (line.block) {
+            case dropped_block::specials:
+                word(line.line, line.vnum, lists_.special_functions, line.name, "unknown-special",
+                     "special function", "the #SPECIALS line of mobile " + vnum, "SPECFUNS.LST",
+                     fatal(lists_.special_functions));
+                return;
+            case dropped_block::rspecs:
+                word(line.line, line.vnum, lists_.room_specials, line.name, "unknown-room-special",
+                     "room special", "the #RSPECS line of room " + vnum, "RSPECS.LST");
+                return;
+            case dropped_block::triggers:
+                word(line.line, line.vnum, lists_.triggers, line.name, "unknown-trigger", "trigger",
+                     "the #TRIGGERS line of room " + vnum, "TRIGGERS.LST");
+                return;
+            case dropped_block::shops:
+                return;
+        }
+    }
+
     void check(const reset_record& reset) {
         if (reset.type != 'E') return;
         value(reset.line, reset.argument1, lists_.wear_locations, reset.argument3,
@@ -147,5 +170,6 @@ void check_list_values(const world_model& world, finding_list& findings) {
         for (const object_record& object : area.objects) checker.check(object);
         for (const room_record& room : area.rooms) checker.check(room);
         for (const reset_record& reset : area.resets) checker.check(reset);
+        for (const dropped_entry& line : area.dropped) checker.check(line);
     }
 }

@@ -16,7 +16,7 @@ void note_unmarked(const area_model& area, const std::vector<record>& records,
 }
 
 // The server finds a shop's keeper and a special's mobile among the areas read so far.
-void check_dropped_line(const area_model& area, const dropped_line& dropped,
+void check_dropped_line(const area_model& area, const dropped_entry& dropped,
                         const world_index& index, finding_list& findings) {
     std::string vnum = std::to_string(dropped.vnum);
     switch (dropped.block) {
@@ -64,7 +64,7 @@ void check_placement(const world_model& world, const world_index& index, finding
                       "no reset places object ", findings);
         note_unmarked(area, area.rooms, entered_rooms, "room-unreachable",
                       "no exit of another room leads to room ", findings);
-        for (const dropped_line& dropped : area.dropped)
+        for (const dropped_entry& dropped : area.dropped)
             check_dropped_line(area, dropped, index, findings);
     }
 }

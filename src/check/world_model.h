@@ -72,12 +72,6 @@ struct reset_record {
     int line = 0;
 };
 
-struct dropped_line {
-    dropped_block block;
-    int16_t vnum;
-    int line;
-};
-
 // One area file as checked.
 struct area_model {
     // The name shown in the findings, as the file was named on the command line.
@@ -101,7 +95,7 @@ struct area_model {
     // The mobile resets first, each M followed by its E and G resets as the file has
     // them, then the O, P, D and R resets, each kind in file order.
     std::vector<reset_record> resets;
-    std::vector<dropped_line> dropped;
+    std::vector<dropped_entry> dropped;
     // The list files its values are checked against; null when there are none.
     std::shared_ptr<const list_names> lists;
 };

@@ -69,6 +69,7 @@ TEST(server_verdicts, each_planted_fault_is_reported_at_its_line_with_the_server
         {"exit-missing-room", "FAULT.ARE", 19, "error", "exit-missing-room"},
         {"special-mobile-missing", "FAULT.ARE", 32, "error", "special-mobile-missing"},
         {"unknown-special", "FAULT.ARE", 44, "error", "unknown-special"},
+        {"unknown-special-elsewhere", "FAULT.ARE", 37, "error", "unknown-special"},
         {"shop-keeper-missing", "FAULT.ARE", 28, "error", "shop-keeper-missing"},
         {"unknown-spell", "FAULT.ARE", 16, "error", "unknown-spell"},
         {"door-reset-state", "FAULT.ARE", 24, "error", "door-reset-state"},
