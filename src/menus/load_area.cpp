@@ -119,7 +119,7 @@ int load_area(area_class& area) {
         bool yes = key == 'Y' || key == 'y';
         if (!yes && key != 'N' && key != 'n') return -1;
         // A failed save keeps the current area: nothing is loaded over it.
-        if (yes && !write_area_file(area, text_or_empty(area.file_name))) return -1;
+        if (yes && !save_area(area)) return -1;
     }
 
     // Read apart, so that a malformed file leaves the current area as it was.
