@@ -4,15 +4,17 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <new>
+#include <thread>
 
 #include "check/baseline.h"
 #include "check/check_options.h"
 #include "check/check_report.h"
-#include "check/folder_files.h"
 #include "check/safe_text.h"
 #include "check/sarif_report.h"
 #include "check/world_checks.h"
 #include "check/world_reading.h"
+#include "platform/files.h"
 
 bool is_check_command(int argc, char** argv) {
     return argc >= 2 && std::strcmp(argv[1], "check") == 0;
@@ -67,16 +69,25 @@ int run_check_command(const std::vector<std::string>& arguments, FILE* out, FILE
 
     auto start = std::chrono::steady_clock::now();
     finding_list findings;
-    world_reading reading = read_world(options.paths, options.lists_folder, findings);
-    if (!reading.empty_folders.empty()) {
-        for (const std::string& folder : reading.empty_folders)
-            usage_error(err, "no area files in " + folder);
+    const int jobs =
+        options.jobs > 0 ? options.jobs : static_cast<int>(std::thread::hardware_concurrency());
+    world_reading reading;
+    // Every file is bounded in size, but a world of many may still not fit.
+    try {
+        reading = read_world(options.paths, options.lists_folder, jobs, findings);
+        if (!reading.empty_folders.empty()) {
+            for (const std::string& folder : reading.empty_folders)
+                usage_error(err, "no area files in " + folder);
+            return 2;
+        }
+        reading.world.builtin_vnums = builtin;
+        check_world(reading.world, findings);
+        if (!options.only.empty()) findings = findings_in_file(findings, options.only);
+        findings.sort();
+    } catch (const std::bad_alloc&) {
+        std::fputs("zonewright check: out of memory: the world is too large to check\n", err);
         return 2;
     }
-    reading.world.builtin_vnums = builtin;
-    check_world(reading.world, findings);
-    if (!options.only.empty()) findings = findings_in_file(findings, options.only);
-    findings.sort();
     if (!options.write_baseline.empty()) {
         std::ofstream written(options.write_baseline, std::ios::binary);
         written << baseline_text(findings, builtin);

@@ -33,6 +33,8 @@ const char* const usage_text =
     "  --builtin-vnums 1-99,1200\n"
     "                  vnums the server makes itself: objects there are not \"not placed\"\n"
     "  --strict        warnings count as errors for the exit status\n"
+    "  --jobs N        read N files at once (1 to 1024; by default as many as there are\n"
+    "                  cores); the output is the same for any N\n"
     "  --help          this text\n";
 
 const char* const status_text =
@@ -108,6 +110,17 @@ const char* file_option(const std::vector<std::string>& arguments, size_t* i,
     return nullptr;
 }
 
+// A count of jobs, digits only, from 1 to 1024.
+bool parse_job_count(const std::string& value, int* jobs) {
+    if (value.empty() || value.size() > 4 ||
+        value.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    int count = std::stoi(value);
+    if (count < 1 || count > 1024) return false;
+    *jobs = count;
+    return true;
+}
+
 }  // namespace
 
 std::string check_help_text() {
@@ -161,6 +174,11 @@ bool parse_check_options(const std::vector<std::string>& arguments, check_option
                 return false;
             }
             options->builtin_vnums = value;
+        } else if (option_value(arguments, &i, "--jobs", &value, &missing)) {
+            if (!parse_job_count(value, &options->jobs)) {
+                *error = "--jobs takes a number from 1 to 1024";
+                return false;
+            }
         } else if (option_value(arguments, &i, "--lists", &value, &missing)) {
             if (missing) {
                 *error = "--lists needs a folder";

@@ -49,6 +49,13 @@ public:
             if (keep(items_[i])) result.add(items_[i], related_[i]);
         return result;
     }
+    // Moves every finding of other, with its places, to the end of this list.
+    void take_all(finding_list& other) {
+        for (size_t i = 0; i < other.items_.size(); ++i)
+            add(std::move(other.items_[i]), std::move(other.related_[i]));
+        other.items_.clear();
+        other.related_.clear();
+    }
     // By file_order, then line; findings at one place keep the order they were found in.
     void sort();
     int count(severity level) const;

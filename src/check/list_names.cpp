@@ -2,11 +2,14 @@
 
 #include <cctype>
 #include <iterator>
+#include <memory>
+#include <optional>
 
-#include "check/folder_files.h"
 #include "format/list_files.h"
 #include "format/parse_error.h"
 #include "format/read_primitives.h"
+#include "platform/file_reading.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -22,16 +25,29 @@ std::string lower_case(std::string word) {
 }
 
 // Reads the entries of one list file through read_entry (given the reader after each
-// entry's name); false, with a finding, when the file is malformed.
+// entry's name); false, with a finding, when the file cannot be read (lists.unreadable is
+// then set) or is malformed.
 template <class entry_reader>
-bool read_entries(const std::string& path, list_file_reader::entry_form form,
+bool read_entries(const std::string& path, list_file_reader::entry_form form, list_names& lists,
                   finding_list& findings, entry_reader read_entry) {
+    file_contents contents = read_regular_file(path);
+    if (contents.result != file_contents::read) {
+        findings.add({path,
+                      0,
+                      severity::error,
+                      "unreadable",
+                      "cannot read this: " + reason_not_read(contents),
+                      {},
+                      -1});
+        lists.unreadable = true;
+        return false;
+    }
     bool read = true;
     std::optional<parse_failure> failure = guarded_read([&] {
-        list_file_reader list(path.c_str(), form);
-        read = list.is_open();
-        if (read) list.file()->line_number = 1;  // the findings name lines as builders count them
-        while (read && list.next_entry()) read_entry(list);
+        list_file_reader list(std::make_unique<text_file>(std::move(contents.bytes)), form,
+                              path.c_str());
+        list.file()->line_number = 1;  // the findings name lines as builders count them
+        while (list.next_entry()) read_entry(list);
     });
     if (failure) {
         findings.add({path,
@@ -66,7 +82,7 @@ template <class names, class entry_reader>
 void read_list(const list_sources& sources, const char* name, list_file_reader::entry_form form,
                names& out, list_names& lists, finding_list& findings, entry_reader read_entry) {
     std::string path = find_list_file(sources, name, &out.shipped);
-    out.present = !path.empty() && read_entries(path, form, findings, read_entry);
+    out.present = !path.empty() && read_entries(path, form, lists, findings, read_entry);
     if (!out.present)
         lists.missing.push_back(name);
     else if (out.shipped)

@@ -59,6 +59,9 @@ struct list_names {
     std::vector<std::string> shipped;
     // True when the folder holds none of them.
     bool none_found = false;
+    // True when one of them is there but could not be read (not a regular file, too large,
+    // no permission): the check cannot be trusted, as for an unreadable area file.
+    bool unreadable = false;
 };
 
 // Where each list file is looked for: the world's own folders in turn (an empty name is
@@ -69,7 +72,8 @@ struct list_sources {
 };
 
 // Reads the list files, each from the first source that has it. A list file with a
-// malformed number is reported as a parse error and counts as missing.
+// malformed number is reported as a parse error, one that cannot be read as unreadable;
+// both count as missing.
 list_names read_list_names(const list_sources& sources, finding_list& findings);
 // The same for the list files of one folder alone.
 list_names read_list_names(const std::string& folder, finding_list& findings);

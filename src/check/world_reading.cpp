@@ -2,18 +2,21 @@
 
 #include <strings.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "check/area_loading.h"
-#include "check/folder_files.h"
 #include "check/list_names.h"
 #include "platform/data_folder.h"
+#include "platform/file_reading.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -31,23 +34,19 @@ bool is_boot_list(const std::string& path) {
     return strcasecmp(name.c_str(), boot_list_name) == 0;
 }
 
-// The file's bytes; false, with errno's reason, when it cannot be read.
+// The file's bytes as the editor would read them; false, with the reason, for anything but a
+// regular file of at most the size any area file has.
 bool read_bytes(const std::string& path, std::string* bytes, std::string* reason) {
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        *reason = errno ? std::strerror(errno) : "cannot be opened";
+    file_contents contents = read_regular_file(path);
+    if (contents.result != file_contents::read) {
+        *reason = reason_not_read(contents);
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        *reason = errno ? std::strerror(errno) : "read error";
-        return false;
-    }
-    *bytes = text.str();
+    bytes->swap(contents.bytes);
     return true;
 }
+
+std::string reason_of(int error) { return std::strerror(error); }
 
 // Collects the area files in checking order, each once.
 class file_collector {
@@ -56,22 +55,20 @@ public:
         : result_(result), findings_(findings) {}
 
     void add_path(const std::string& path) {
-        switch (kind_of_path(path)) {
+        int error = 0;
+        switch (kind_of_path(path, &error)) {
             case path_kind::missing:
-                report_unreadable(path, "no such file or folder", result_, findings_, -1);
+                report_unreadable(path,
+                                  error == ENOENT ? "no such file or folder" : reason_of(error),
+                                  result_, findings_, -1);
                 break;
-            case path_kind::folder: {
+            case path_kind::folder:
                 whole = true;
-                size_t before = files.size();
-                for (const std::string& name : entries_with_extension(path, ".are")) {
-                    std::string file = path_in_folder(path, name);
-                    // A folder named like an area file is not one.
-                    if (kind_of_path(file) != path_kind::folder) add_file(file);
-                }
-                if (files.size() == before) result_.empty_folders.push_back(path);
+                add_folder(path);
                 break;
-            }
-            case path_kind::file:
+            case path_kind::regular_file:
+            case path_kind::other:
+                // Anything but a regular file is refused when it is read.
                 if (is_boot_list(path)) {
                     whole = true;
                     add_boot_list(path);
@@ -90,6 +87,22 @@ public:
     bool whole = false;
 
 private:
+    // A folder it may not read is an unreadable path, not an empty world.
+    void add_folder(const std::string& path) {
+        folder_listing listing = list_folder(path, ".are");
+        if (listing.error) {
+            report_unreadable(path, reason_of(listing.error), result_, findings_, -1);
+            return;
+        }
+        size_t before = files.size();
+        for (const std::string& name : listing.names) {
+            std::string file = path_in_folder(path, name);
+            // A folder named like an area file is not one.
+            if (kind_of_path(file) != path_kind::folder) add_file(file);
+        }
+        if (files.size() == before) result_.empty_folders.push_back(path);
+    }
+
     void add_file(const std::string& path, bool from_boot_list = false) {
         std::error_code error;
         std::string key = std::filesystem::weakly_canonical(path, error).string();
@@ -120,7 +133,7 @@ private:
             std::string name = line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
             if (name == "$") return;
             std::string exact = path_in_folder(folder_of(path), name);
-            std::string file = kind_of_path(exact) == path_kind::file
+            std::string file = kind_of_path(exact) == path_kind::regular_file
                                    ? exact
                                    : find_in_folder(folder_of(path), name);
             if (file.empty() || kind_of_path(file) == path_kind::folder) {
@@ -151,8 +164,8 @@ private:
 // --lists, then the data folder.
 class list_folders {
 public:
-    list_folders(const std::string& given, finding_list& findings)
-        : given_(given), data_folder_(data_folder()), findings_(findings) {}
+    list_folders(const std::string& given, world_reading& result, finding_list& findings)
+        : given_(given), data_folder_(data_folder()), result_(result), findings_(findings) {}
 
     std::shared_ptr<const list_names> for_area(const std::string& area_file) {
         std::string folder = folder_of(area_file);
@@ -167,6 +180,7 @@ private:
         if (!given_.empty()) sources.folders.push_back(given_);
         std::string shown = folder.empty() ? "." : folder;
         auto lists = std::make_shared<list_names>(read_list_names(sources, findings_));
+        if (lists->unreadable) result_.unreadable = true;
         if (lists->none_found) {
             findings_.add({shown,
                            0,
@@ -211,37 +225,70 @@ private:
 
     std::string given_;
     std::string data_folder_;
+    world_reading& result_;
     finding_list& findings_;
     std::map<std::string, std::shared_ptr<const list_names>> read_;
 };
 
+// What reading one area file gave, kept until the files are taken in order.
+struct file_reading {
+    bool readable = false;
+    std::string reason;  // why not
+    area_model area;
+    finding_list findings;
+};
+
+file_reading read_file(const std::string& file, int order) {
+    file_reading reading;
+    std::string bytes;
+    reading.readable = read_bytes(file, &bytes, &reading.reason);
+    if (reading.readable) reading.area = read_area_model(file, order, bytes, reading.findings);
+    return reading;
+}
+
+// Reads every file on a pool of threads, each taking the next file not yet taken.
+std::vector<file_reading> read_files(const std::vector<std::string>& files, int jobs) {
+    std::vector<file_reading> readings(files.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next++) < files.size();)
+            readings[i] = read_file(files[i], static_cast<int>(i));
+    };
+    const size_t threads = std::min(files.size(), static_cast<size_t>(std::max(jobs, 1)));
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& thread : pool) thread.join();
+    return readings;
+}
+
 }  // namespace
 
 world_reading read_world(const std::vector<std::string>& paths, const std::string& lists_folder,
-                         finding_list& findings) {
+                         int jobs, finding_list& findings) {
     world_reading result;
     file_collector collector(result, findings);
     for (const std::string& path : paths) collector.add_path(path);
-    list_folders lists(lists_folder, findings);
     result.world.whole = collector.whole;
-    int order = 0;
-    for (size_t i = 0; i < collector.files.size(); ++i) {
-        const std::string& file = collector.files[i];
+    std::vector<file_reading> readings = read_files(collector.files, jobs);
+    // In the order of the files, as reading them one after another would give.
+    list_folders lists(lists_folder, result, findings);
+    for (size_t order = 0; order < readings.size(); ++order) {
+        const std::string& file = collector.files[order];
+        file_reading& reading = readings[order];
         ++result.files;
-        std::string bytes, reason;
-        if (!read_bytes(file, &bytes, &reason)) {
-            report_unreadable(file, reason, result, findings, order);
+        if (!reading.readable) {
+            report_unreadable(file, reading.reason, result, findings, static_cast<int>(order));
             // Kept, without records: what it would define is not known.
-            area_model unread;
-            unread.file = file;
-            unread.order = order++;
-            result.world.areas.push_back(std::move(unread));
-            continue;
+            reading.area.file = file;
+            reading.area.order = static_cast<int>(order);
+        } else {
+            findings.take_all(reading.findings);
+            if (reading.area.read_whole || reading.area.numbered)
+                reading.area.lists = lists.for_area(file);
         }
-        area_model area = read_area_model(file, order++, bytes, findings);
-        area.in_boot_list = collector.in_boot_list[i];
-        if (area.read_whole || area.numbered) area.lists = lists.for_area(file);
-        result.world.areas.push_back(std::move(area));
+        reading.area.in_boot_list = collector.in_boot_list[order];
+        result.world.areas.push_back(std::move(reading.area));
     }
     return result;
 }

@@ -8,6 +8,8 @@
 #include "format/parse_error.h"
 #include "format/read_context.h"
 #include "format/record_list.h"
+#include "menus/area_lock.h"
+#include "menus/file_on_disk.h"
 #include "menus/save_area.h"
 #include "model/area_class.h"
 #include "model/area_reader.h"
@@ -95,7 +97,8 @@ int load_area(area_class& area) {
     int chosen = pick_area_file(names, &chosen_name);
     if (chosen < 0) return chosen;
 
-    std::unique_ptr<text_file> file = text_file::open(chosen_name);
+    // The area is what the builder works on: only memory limits its size.
+    std::unique_ptr<text_file> file = text_file::open(chosen_name, any_file_size);
     if (!file) {
         const char* unopened = "\n        Couldn't open File.";
         report_failure(unopened);
@@ -103,12 +106,20 @@ int load_area(area_class& area) {
         return -1;
     }
 
+    if (int holder = holder_of_area_file(chosen_name)) {
+        std::string question = " " + base_name_of(resolve_file_name(chosen_name)) +
+                               " is open in another\n zonewright (process " +
+                               std::to_string(holder) + ").\n Load it anyway (Y/N)?";
+        int key = message_box(question.c_str());
+        if (key != 'Y' && key != 'y') return -1;
+    }
+
     if (area.area_number != -1) {
         int key = message_box("    Area already Created or Loaded.\n           Save First(Y/N)?");
         bool yes = key == 'Y' || key == 'y';
         if (!yes && key != 'N' && key != 'n') return -1;
         // A failed save keeps the current area: nothing is loaded over it.
-        if (yes && !write_area_file(area, text_or_empty(area.file_name))) return -1;
+        if (yes && !save_area(area)) return -1;
     }
 
     // Read apart, so that a malformed file leaves the current area as it was.
@@ -125,6 +136,8 @@ int load_area(area_class& area) {
     if (read.area.area_number == -1) read.area.area_number = 0;
     replace_string(read.area.file_name, chosen_name.c_str());
     area.take_read_area(read.area, in.line_number);
+    hold_area_file(chosen_name);
+    note_file_on_disk(chosen_name.c_str());
 
     report_result(loaded_message(area));
     write_area_file(area, backup_file_name(area.file_name).c_str());

@@ -51,6 +51,7 @@ void recover_before_stopping(int) {
     if (!may_hold_unsaved_changes()) return;
     std::string name = recovery_file_name(watched_area->file_name);
     bool written = write_area_file_quietly(*watched_area, name.c_str()) == nullptr;
+    name = resolve_file_name(name);  // as the folder shows it
     // Said after the restore, so that it stays in the shell.
     terminal_restore();
     if (written)
@@ -62,7 +63,7 @@ void recover_before_stopping(int) {
 
 void report_recovery_files() {
     for (const std::string& name : list_files_with_extension(".sav")) {
-        std::string area_file = with_extension(name.c_str(), ".ARE");
+        std::string area_file = resolve_file_name(with_extension(name.c_str(), ".ARE"));
         if (!is_newer_than(name, area_file)) continue;
         std::string text = "\n Unsaved work was kept in " + name + "\n (";
         text +=

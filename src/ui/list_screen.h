@@ -44,6 +44,9 @@ struct list_screen {
     // Whether the highlight moves up a line after a removal (it stays within the list
     // either way).
     bool removal_moves_up = true;
+    // Whether Ctrl-F and "/" open the find (see list_screen_find). A list of one record's
+    // own parts does not: a found line could open an editor that deletes that record.
+    bool offers_find = true;
 };
 
 // The lines as the text of a pick list: one line each, whatever they hold (a line feed or
@@ -51,9 +54,38 @@ struct list_screen {
 std::string list_text(const std::vector<std::string>& lines);
 
 // Shows the lines in the window's pick list with the highlight on the given line (kept
-// within the list) and returns the line chosen, pick_create or pick_escape.
+// within the list) and returns the line chosen, pick_create or pick_escape. Given a place
+// for it, the list offers the find: Ctrl-F and "/" return pick_find and leave there the
+// line the highlight was on.
 int select_from_lines(const list_window& window, const std::vector<std::string>& lines,
-                      int highlighted);
+                      int highlighted, int* line_at_find = nullptr);
+
+// What Ctrl-F and "/" open on every list screen. The find lies above this toolkit, so the
+// program sets it for as long as one of these lives; while none is set the keys do nothing.
+class list_screen_find_set {
+public:
+    explicit list_screen_find_set(std::function<void()> find);
+    ~list_screen_find_set();
+    list_screen_find_set(const list_screen_find_set&) = delete;
+    list_screen_find_set& operator=(const list_screen_find_set&) = delete;
+
+private:
+    std::function<void()> previous_;
+};
+const std::function<void()>& list_screen_find();
+
+// What a list screen does with a chosen record: opens its editor and acts on what the
+// editor asks for (removal or copy). Returns the editor's result.
+template <class R>
+int open_listed_record(const list_screen<R>& screen, R& record) {
+    const int result = screen.edit(record);
+    if (result == edit_delete) {
+        screen.remove(record);
+    } else if (result == edit_copy && screen.copy) {
+        screen.copy(record);
+    }
+    return result;
+}
 
 // Runs the screen until the user leaves its list (Esc, or Enter on an empty list).
 template <class R>
@@ -67,8 +99,14 @@ void run_list_screen(const list_screen<R>& screen) {
         const int last = static_cast<int>(shown.size()) - 1;
 
         // select_from_lines keeps the remembered line within the list.
-        const int chosen = select_from_lines(screen.window, lines, remembered);
+        const bool offers_find = screen.offers_find && list_screen_find();
+        const int chosen = select_from_lines(screen.window, lines, remembered,
+                                             offers_find ? &remembered : nullptr);
         if (chosen == pick_escape) return;
+        if (chosen == pick_find) {
+            list_screen_find()();
+            continue;
+        }
         R* record;
         if (chosen == pick_create) {
             remembered = screen.after_create == created_line::first ? 0 : last + 1;
@@ -79,12 +117,8 @@ void run_list_screen(const list_screen<R>& screen) {
             record = shown[std::min(chosen, last)];
         }
 
-        const int result = screen.edit(*record);
-        if (result == edit_delete) {
-            screen.remove(*record);
-            if (screen.removal_moves_up && remembered > 0) --remembered;
-        } else if (result == edit_copy && screen.copy) {
-            screen.copy(*record);
-        }
+        if (open_listed_record(screen, *record) == edit_delete && screen.removal_moves_up &&
+            remembered > 0)
+            --remembered;
     }
 }

@@ -32,9 +32,25 @@ const menu_key menu_keys[] = {
     {key_escape, "go back"},
 };
 
-std::vector<key_help> menu_key_help() {
+const menu_key find_keys[] = {
+    {key_ctrl_f, "find a record or what refers to one"},
+    {'/', "find a record or what refers to one"},
+};
+
+bool is_find_key(int key) {
+    for (const menu_key& find : find_keys)
+        if (find.code == key) return true;
+    return false;
+}
+
+void add_find_key_help(std::vector<key_help>& lines) {
+    for (const menu_key& key : find_keys) lines.push_back({key_name(key.code), key.words});
+}
+
+std::vector<key_help> menu_key_help(bool with_find) {
     std::vector<key_help> lines;
     for (const menu_key& key : menu_keys) lines.push_back({key_name(key.code), key.words});
+    if (with_find) add_find_key_help(lines);
     lines.push_back({"F1", "this help"});
     return lines;
 }
@@ -46,11 +62,12 @@ int menu::select(int first) {
         paint_bar(hot_colour);
         const int key = read_whole_key();
         if (asks_for_help(key)) {
-            show_key_help(menu_key_help(), {frame_colour, text_colour, hot_colour});
+            show_key_help(menu_key_help(offers_find), {frame_colour, text_colour, hot_colour});
             continue;
         }
         if (key == key_enter) return current > last ? -1 : current;
         if (key == key_escape) return -1;
+        if (offers_find && is_find_key(key)) return pick_find;
         const bool up = key == extended_key(scan_up);
         // An empty menu has no line to move to; moving would paint outside the window.
         if (last < 0 || (!up && key != extended_key(scan_down))) continue;

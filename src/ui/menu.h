@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ui/editor_results.h"
 #include "ui/key_help.h"
 #include "ui/textwin.h"
 
@@ -13,7 +14,13 @@ struct menu_key {
     const char* words;
 };
 extern const menu_key menu_keys[4];
-std::vector<key_help> menu_key_help();
+// The keys that open the find where a menu or list offers it: Ctrl-F and "/".
+extern const menu_key find_keys[2];
+bool is_find_key(int key);
+// The help window's lines of a menu, with the find keys where it offers the find.
+std::vector<key_help> menu_key_help(bool with_find = false);
+// The find keys' lines of a help window.
+void add_find_key_help(std::vector<key_help>& lines);
 
 class menu : public textwin {
 public:
@@ -21,14 +28,17 @@ public:
          int hot_colour);
 
     // Highlights line first (the caller keeps it between 0 and last), then runs the
-    // keyboard loop: Up and Down wrap around, Enter returns the line, Esc returns -1.
-    // The caller draws the window first.
+    // keyboard loop: Up and Down wrap around, Enter returns the line, Esc returns -1 and,
+    // where the menu offers the find, a find key pick_find. The caller draws the window
+    // first.
     int select(int first);
     // Sets last from the text: the number of lines less one, -1 for an empty text.
     void count_lines();
 
     int16_t current;
     int16_t last;
+    // Whether Ctrl-F and "/" leave the menu with pick_find.
+    bool offers_find = false;
 
 private:
     void paint_bar(int attribute);

@@ -116,7 +116,7 @@ const pick_key pick_keys[] = {
 };
 const int pick_key_count = sizeof pick_keys / sizeof pick_keys[0];
 
-std::vector<key_help> pick_key_help(bool with_caption) {
+std::vector<key_help> pick_key_help(bool with_caption, bool with_find) {
     std::vector<key_help> lines;
     for (int at = 0; at < pick_key_count; ++at) {
         const pick_key& key = pick_keys[at];
@@ -125,6 +125,7 @@ std::vector<key_help> pick_key_help(bool with_caption) {
         if (!lines.empty() && lines.back().key == name) continue;  // "C" and "c"
         lines.push_back({name, key.words});
     }
+    if (with_find) add_find_key_help(lines);
     lines.push_back({"F1", "this help"});
     return lines;
 }

@@ -26,8 +26,9 @@ struct pick_key {
 // caption offers it).
 extern const pick_key pick_keys[];
 extern const int pick_key_count;
-// The help window's lines of a pick list, with or without a caption's "C".
-std::vector<key_help> pick_key_help(bool with_caption);
+// The help window's lines of a pick list, with or without a caption's "C", and with the
+// find keys where the list offers the find.
+std::vector<key_help> pick_key_help(bool with_caption, bool with_find = false);
 
 class s_menu : public menu {
 public:
@@ -41,7 +42,8 @@ public:
     void draw_frame();
     // Highlights line first_line (0 to last, or 0 for an empty list) and runs the
     // keyboard loop. Returns the line chosen with Enter, -1 for Esc (and for Enter on an
-    // empty list), and for "C" -2 with a caption, -1 without.
+    // empty list), and for "C" -2 with a caption, -1 without; pick_find for a find key
+    // where the list offers the find.
     int select(int first_line);
 
     // Lines on a page: rows top + 2 to bottom - 2.
@@ -90,10 +92,11 @@ int s_menu::run_select(int first_line, paint_fn paint, render_fn render) {
         show_more_marks();
         const int key = read_whole_key();
         if (asks_for_help(key)) {
-            show_key_help(pick_key_help(caption != nullptr),
+            show_key_help(pick_key_help(caption != nullptr, offers_find),
                           {frame_colour, text_colour, hot_colour});
             continue;
         }
+        if (offers_find && is_find_key(key)) return pick_find;
         const pick_key* bound = nullptr;
         for (int at = 0; at < pick_key_count && !bound; ++at)
             if (pick_keys[at].code == key) bound = &pick_keys[at];

@@ -3,7 +3,8 @@
 #pragma once
 
 // In the order in which a typed prefix is tried: the first command it begins wins,
-// so one letter is enough for every command.
+// so one letter is enough for each of the first twenty commands. Later ones go after
+// "west", so that the abbreviations of those keep their meaning.
 enum walk_command {
     command_down,
     command_east,
@@ -25,6 +26,13 @@ enum walk_command {
     command_south,
     command_up,
     command_west,
+    command_where,
+    command_map,
+    command_open,
+    command_close,
+    command_lock,
+    command_unlock,
+    command_dig,
     walk_command_count,
     no_command = -1,       // an empty or blank line
     unknown_command = -2,  // a word that begins no command

@@ -9,14 +9,18 @@
 #include "platform/console.h"
 #include "ui/prompts.h"
 #include "walk/argument_words.h"
+#include "walk/door_states.h"
 #include "walk/text_buffer.h"
 #include "walk/walk_building.h"
 #include "walk/walk_commands.h"
+#include "walk/walk_doors.h"
 #include "walk/walk_editing.h"
 #include "walk/walk_help.h"
 #include "walk/walk_look.h"
+#include "walk/walk_map.h"
 #include "walk/walk_move.h"
 #include "walk/walk_poke_kill.h"
+#include "walk/walk_where.h"
 
 namespace {
 
@@ -30,7 +34,7 @@ bool have_a_room(area_class& area) {
 }
 
 // Runs one command; returns false for "quit".
-bool run_command(walk_command command, area_class& area, room_class*& current) {
+bool run_command(walk_command command, area_class& area, room_class*& current, door_states& doors) {
     switch (command) {
         case command_down:
         case command_east:
@@ -39,7 +43,7 @@ bool run_command(walk_command command, area_class& area, room_class*& current) {
         case command_up:
         case command_west:
             // The movement words are the direction words themselves.
-            current = walk_move(area, current, direction_from_word(walk_commands[command]));
+            current = walk_move(area, current, direction_from_word(walk_commands[command]), doors);
             break;
         case command_goto:
             current = walk_goto(area, current);
@@ -80,6 +84,27 @@ bool run_command(walk_command command, area_class& area, room_class*& current) {
         case command_redit:
             walk_redit(area, current);
             break;
+        case command_where:
+            walk_where();
+            break;
+        case command_map:
+            walk_map(area, current, doors);
+            break;
+        case command_open:
+            walk_open(area, current, doors);
+            break;
+        case command_close:
+            walk_close(area, current, doors);
+            break;
+        case command_lock:
+            walk_lock(area, current, doors);
+            break;
+        case command_unlock:
+            walk_unlock(area, current, doors);
+            break;
+        case command_dig:
+            walk_dig(area, current);
+            break;
         case command_quit:
             return false;
         case unknown_command:
@@ -113,6 +138,7 @@ void walk_through(area_class& area) {
     console_clear();
 
     room_class* current = room_list;
+    door_states doors;  // the walk's own: every entry starts from the door resets
     empty_argument();
     current = walk_look(area, current);
     for (;;) {
@@ -120,7 +146,7 @@ void walk_through(area_class& area) {
         // F1 on an empty line is the "help" command.
         if (stdin_read_line(text_buffer, text_buffer_size, scan_f1) < 0)
             std::snprintf(text_buffer, text_buffer_size, "help");
-        if (!run_command(parse_command_line(), area, current)) break;
+        if (!run_command(parse_command_line(), area, current, doors)) break;
     }
     console_show_cursor(false);
     clear_screen();
