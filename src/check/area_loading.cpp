@@ -185,8 +185,9 @@ area_model read_area_model(const std::string& file, int order, const std::string
     std::optional<parse_failure> failure = guarded_read([&] { read_area_file(read.area, &in); });
     if (failure) {
         std::vector<related_place> related;
-        findings.add(parse_error_finding(*failure, in.recent_strings(), file, order, &related),
-                     std::move(related));
+        findings.add(
+            parse_error_finding(*failure, in.recent_strings(), bytes, file, order, &related),
+            std::move(related));
     }
     // What was read before a parse error is in the file, and counts.
     model.dropped = std::move(in.dropped);

@@ -9,9 +9,10 @@
 #include "format/parse_error.h"
 #include "format/read_context.h"
 
-// The finding for the failure of the file's read, given the strings the reader read last
-// (read_context::recent_strings); *related gets the line the reader stopped on when the
-// finding stands elsewhere.
+// The finding for the failure of the read of the file's bytes, given the strings the reader
+// read last (read_context::recent_strings); *related gets the line the reader stopped on
+// when the finding stands elsewhere.
 finding parse_error_finding(const parse_failure& failure,
-                            const std::vector<string_span>& recent_strings, const std::string& file,
-                            int order, std::vector<related_place>* related);
+                            const std::vector<string_span>& recent_strings,
+                            const std::string& bytes, const std::string& file, int order,
+                            std::vector<related_place>* related);

@@ -12,13 +12,10 @@
 #include "format/dropped_entries.h"
 #include "platform/text_file.h"
 
-// Where a string that was read began and where its "~" stood, and whether a line after its
-// first reads as record fields rather than text (numbers only, or a "#" line): what a
-// string whose "~" is missing swallows.
+// The lines where a string that was read began and where its "~" stood.
 struct string_span {
     int first_line = 0;
     int last_line = 0;
-    bool holds_fields = false;
 };
 
 class read_context {

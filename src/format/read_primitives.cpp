@@ -1,7 +1,5 @@
 #include "format/read_primitives.h"
 
-#include <string_view>
-
 #include "base/owned_string.h"
 
 namespace {
@@ -40,28 +38,6 @@ T read_digits(read_context* f, int& c) {
     return value;
 }
 
-// A line that a text would not hold: only numbers (with "-" and "|"), or one that starts
-// with "#" like a vnum or a block name. The first line is the string's own.
-bool holds_field_line(const std::string& text) {
-    for (size_t start = text.find('\n'); start != std::string::npos;
-         start = text.find('\n', start)) {
-        ++start;
-        size_t end = text.find('\n', start);
-        std::string_view line(text.data() + start,
-                              (end == std::string::npos ? text.size() : end) - start);
-        if (!line.empty() && line[0] == '#') return true;
-        bool digit = false, other = false;
-        for (char c : line) {
-            if (is_digit(c))
-                digit = true;
-            else if (c != ' ' && c != '\t' && c != '\r' && c != '-' && c != '|')
-                other = true;
-        }
-        if (digit && !other) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 int read_char(read_context* f) {
@@ -70,16 +46,15 @@ int read_char(read_context* f) {
 }
 
 void read_string(std::string* dest, read_context* f) {
-    std::string dropped;  // still looked at for a missing "~"
-    if (!dest) dest = &dropped;
-    dest->clear();
+    if (dest) dest->clear();
     int c = skip_white_space(f);
     int first_line = f->current_line();
     while (c != '~' && c != text_file::end_of_file) {
-        dest->push_back(static_cast<char>(c));
+        if (dest) dest->push_back(static_cast<char>(c));
         c = next(f);
     }
-    f->note_string({first_line, f->current_line(), holds_field_line(*dest)});
+    f->note_string({first_line, f->current_line()});
+    if (!dest) return;
     size_t length = dest->size();
     while (length > 0 && is_trailing_blank((*dest)[length - 1])) --length;
     dest->resize(length);
