@@ -52,8 +52,8 @@ void collect_records(const area_records& records, int unfinished_line, area_mode
                      });
     collect_reversed(records.objects, unfinished_line, area.objects,
                      [](const obj_class& obj, object_record& kept) {
-                         kept.long_description_line = obj.long_description_line;
-                         kept.long_description = text_or_empty(obj.long_description);
+                         kept.long_description_fault =
+                             first_text_fault(obj.long_description, obj.long_description_line);
                          kept.item_type = obj.item_type;
                          kept.type_line = obj.type_line;
                          kept.values_line = obj.values_line;
@@ -64,21 +64,20 @@ void collect_records(const area_records& records, int unfinished_line, area_mode
                          kept.wear_flags = obj.wear_flags;
                          for (int i = 0; i < 4; ++i) kept.values[i] = obj.values[i];
                      });
-    collect_reversed(records.rooms, unfinished_line, area.rooms,
-                     [](const room_class& room, room_record& kept) {
-                         kept.description_line = room.description_line;
-                         kept.description = text_or_empty(room.description);
-                         kept.flags = room.flags;
-                         kept.sector_type = room.sector_type;
-                         for (int d = 0; d < direction_count; ++d) {
-                             const room_exit& exit = room.exits[d];
-                             kept.exits[d] = {exit.is_present(), exit.line, exit.replaced_line,
-                                              exit.to_room,      exit.key,  exit.door_type};
-                         }
-                         kept.rspec = text_or_empty(room.rspec);
-                         kept.has_trigger = room.trigger != nullptr;
-                         if (room.trigger) kept.trigger_name = text_or_empty(room.trigger->name);
-                     });
+    collect_reversed(
+        records.rooms, unfinished_line, area.rooms, [](const room_class& room, room_record& kept) {
+            kept.description_fault = first_text_fault(room.description, room.description_line);
+            kept.flags = room.flags;
+            kept.sector_type = room.sector_type;
+            for (int d = 0; d < direction_count; ++d) {
+                const room_exit& exit = room.exits[d];
+                kept.exits[d] = {exit.is_present(), exit.line, exit.replaced_line,
+                                 exit.to_room,      exit.key,  exit.door_type};
+            }
+            kept.rspec = text_or_empty(room.rspec);
+            kept.has_trigger = room.trigger != nullptr;
+            if (room.trigger) kept.trigger_name = text_or_empty(room.trigger->name);
+        });
     for (const reset_class* head : records.resets) collect_resets(head, area.resets);
 }
 

@@ -1,8 +1,7 @@
 // Values of one record that cannot all hold at once, and descriptions holding bytes that
-// each player's client shows its own way.
+// each player's client shows its own way (found as the area was collected, text_style.h).
 #include <climits>
 
-#include "check/safe_text.h"
 #include "check/world_checks.h"
 
 namespace {
@@ -63,33 +62,11 @@ void check_weight_and_cost(const area_model& area, const object_record& object,
                {object.vnum});
 }
 
-// What in one line of a description shows differently on each client, or "".
-std::string style_fault(const std::string& line) {
-    for (char c : line) {
-        if (c == '\t') return "a tab";
-        if ((static_cast<unsigned char>(c) < 0x20 && c != '\r') || c == 0x7f)
-            return "the control byte " + terminal_text(std::string(1, c));
-    }
-    if (!line.empty() && (line.back() == ' ' || line.back() == '\r')) return "trailing blanks";
-    return {};
-}
-
-// The first faulty line of a description that starts at first_line.
-void check_description(const area_model& area, const std::string& text, int first_line,
-                       const std::string& whose, int16_t vnum, finding_list& findings) {
-    size_t start = 0;
-    for (int line = first_line;; ++line) {
-        size_t end = text.find('\n', start);
-        std::string fault =
-            style_fault(text.substr(start, end == std::string::npos ? end : end - start));
-        if (!fault.empty()) {
-            report(findings, area, line, severity::note, "description-style",
-                   "the " + whose + " has " + fault + " in this line", {vnum});
-            return;
-        }
-        if (end == std::string::npos) return;
-        start = end + 1;
-    }
+void note_text_fault(const area_model& area, const text_fault& fault, const std::string& whose,
+                     int16_t vnum, finding_list& findings) {
+    if (fault.line == 0) return;
+    report(findings, area, fault.line, severity::note, "description-style",
+           "the " + whose + " has " + fault.what + " in this line", {vnum});
 }
 
 }  // namespace
@@ -99,12 +76,12 @@ void check_record_values(const world_model& world, finding_list& findings) {
         for (const object_record& object : area.objects) {
             check_value_order(area, object, findings);
             check_weight_and_cost(area, object, findings);
-            check_description(area, object.long_description, object.long_description_line,
-                              "long description of " + object_text(object), object.vnum, findings);
+            note_text_fault(area, object.long_description_fault,
+                            "long description of " + object_text(object), object.vnum, findings);
         }
         for (const room_record& room : area.rooms)
-            check_description(area, room.description, room.description_line,
-                              "description of room " + std::to_string(room.vnum), room.vnum,
-                              findings);
+            note_text_fault(area, room.description_fault,
+                            "description of room " + std::to_string(room.vnum), room.vnum,
+                            findings);
     }
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "check/text_style.h"
 #include "check/vnum_ranges.h"
 #include "format/dropped_entries.h"
 
@@ -29,11 +30,10 @@ struct mobile_record {
 struct object_record {
     int16_t vnum = 0;
     int line = 0;
-    int long_description_line = 0;
     int type_line = 0;    // of the item type and flags
     int values_line = 0;  // of the four values
     int weight_line = 0;  // of the weight and cost
-    std::string long_description;
+    text_fault long_description_fault;
     int16_t item_type = 0;
     uint32_t object_flags = 0;
     uint32_t wear_flags = 0;
@@ -54,8 +54,7 @@ struct exit_record {
 struct room_record {
     int16_t vnum = 0;
     int line = 0;
-    int description_line = 0;
-    std::string description;
+    text_fault description_fault;
     uint32_t flags = 0;
     int16_t sector_type = 0;
     exit_record exits[6];
