@@ -364,6 +364,18 @@ int terminal_console::read_key() {
     std::exit(1);
 }
 
+bool terminal_console::key_within(int milliseconds) {
+    if (active->ended || active->keys.has_key() || active->keys.waiting()) return true;
+    pollfd waits[3] = {{STDIN_FILENO, POLLIN, 0},
+                       {active->resize_pipe[0], POLLIN, 0},
+                       {active->stop_wake_fd, POLLIN, 0}};
+    int ready;
+    do ready = poll(waits, 3, milliseconds);
+    while (ready < 0 && errno == EINTR);
+    // Anything that wakes the read (a key, a new size, a stop request) is left to read_key.
+    return ready != 0;
+}
+
 void terminal_console::pause(int seconds) {
     timespec left{seconds, 0};
     while (nanosleep(&left, &left) != 0 && errno == EINTR) {

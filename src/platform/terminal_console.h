@@ -17,6 +17,7 @@ public:
     void present(const screen_cell* cells, int cursor_column, int cursor_row,
                  bool cursor_visible) override;
     void pause(int seconds) override;
+    bool key_within(int milliseconds) override;
 };
 
 // Lets the program end the run itself for SIGHUP, SIGTERM and SIGINT: the signal is only

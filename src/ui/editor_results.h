@@ -12,4 +12,5 @@ enum editor_result : int {
 enum pick_result : int {
     pick_create = -2,  // "C" under a caption: create a new entry
     pick_escape = -1,  // Esc, or Enter on an empty list
+    pick_typed = -3,   // Enter on typed digits that match no line, where they may be chosen
 };

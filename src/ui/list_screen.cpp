@@ -1,7 +1,5 @@
 #include "ui/list_screen.h"
 
-#include "ui/s_menu.h"
-
 std::string list_text(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) {
@@ -14,13 +12,16 @@ std::string list_text(const std::vector<std::string>& lines) {
 }
 
 int select_from_lines(const list_window& window, const std::vector<std::string>& lines,
-                      int highlighted) {
+                      int highlighted, const pick_typing& typing, std::string* typed) {
     std::string text = list_text(lines);
     const int last = static_cast<int>(lines.size()) - 1;
     highlighted = std::clamp(highlighted, 0, std::max(last, 0));
     const colour_set& c = window.colours;
     s_menu list(&text[0], window.left, window.top, window.right, window.bottom, c.frame, c.text,
                 c.hot, window.caption, window.caption_x);
+    list.typing = typing;
     list.draw();
-    return list.select(highlighted);
+    const int chosen = list.select(highlighted);
+    if (typed) *typed = list.typed;
+    return chosen;
 }

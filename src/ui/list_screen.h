@@ -11,6 +11,7 @@
 
 #include "ui/colour_sets.h"
 #include "ui/editor_results.h"
+#include "ui/s_menu.h"
 
 struct list_window {
     int left;
@@ -44,6 +45,8 @@ struct list_screen {
     // Whether the highlight moves up a line after a removal (it stays within the list
     // either way).
     bool removal_moves_up = true;
+    // The number that typed digits jump to (a record's vnum); without it digits do nothing.
+    std::function<int(const R&)> vnum = nullptr;
 };
 
 // The lines as the text of a pick list: one line each, whatever they hold (a line feed or
@@ -51,9 +54,11 @@ struct list_screen {
 std::string list_text(const std::vector<std::string>& lines);
 
 // Shows the lines in the window's pick list with the highlight on the given line (kept
-// within the list) and returns the line chosen, pick_create or pick_escape.
+// within the list) and returns the line chosen, pick_create or pick_escape, or pick_typed
+// with the digits in *typed.
 int select_from_lines(const list_window& window, const std::vector<std::string>& lines,
-                      int highlighted);
+                      int highlighted, const pick_typing& typing = {},
+                      std::string* typed = nullptr);
 
 // Runs the screen until the user leaves its list (Esc, or Enter on an empty list).
 template <class R>
@@ -65,9 +70,17 @@ void run_list_screen(const list_screen<R>& screen) {
         lines.reserve(shown.size());
         for (const R* record : shown) lines.push_back(screen.line(*record));
         const int last = static_cast<int>(shown.size()) - 1;
+        pick_typing typing;
+        typing.enter_words = "edit";
+        if (screen.vnum) {
+            typing.jump = list_jump::vnums;
+            typing.vnums.reserve(shown.size());
+            for (const R* record : shown)
+                typing.vnums.push_back(std::to_string(screen.vnum(*record)));
+        }
 
         // select_from_lines keeps the remembered line within the list.
-        const int chosen = select_from_lines(screen.window, lines, remembered);
+        const int chosen = select_from_lines(screen.window, lines, remembered, typing);
         if (chosen == pick_escape) return;
         R* record;
         if (chosen == pick_create) {

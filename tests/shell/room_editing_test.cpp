@@ -41,10 +41,10 @@ TEST_F(room_editing, a_room_made_in_the_forms_is_saved_whole_and_walked_through)
                "2A bare hall.\x1b"
                "3{Down 2}\r"
                "4{Down 3}\r\x1b");
-    // North to room 100 (listed after the new room) through a locked oak door.
+    // North to room 100 (listed before the new room) through a locked oak door.
     queue_keys(con,
                "N"
-               "1{Down 2}\r"
+               "1{Down}\r"
                "2{Down}\r"
                "3door\r"
                "444"

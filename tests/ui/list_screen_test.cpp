@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <list>
 #include <string>
 #include <vector>
@@ -164,6 +165,18 @@ TEST_F(list_screen_engine, a_line_feed_in_a_name_is_shown_as_a_blank_and_one_lin
     run_list_screen(screen());
     EXPECT_EQ(first_row, "#: one two   ");
     EXPECT_EQ(edited, (std::vector<std::string>{"three"}));
+}
+
+TEST_F(list_screen_engine, digits_jump_to_a_vnum_and_letters_keep_their_meaning) {
+    add({"1200", "1300", "3001"});
+    list_screen<named> s = screen();
+    s.vnum = [](const named& n) { return std::atoi(n.name.c_str()); };  // "new 1": 0
+    queue_keys(con, "13\r");  // the list comes back on the line of 1300
+    queue_keys(con, "3\r");
+    queue_keys(con, "xc");  // "c" creates
+    con.key(key_escape);
+    run_list_screen(s);
+    EXPECT_EQ(edited, (std::vector<std::string>{"1300", "3001", "new 1"}));
 }
 
 TEST_F(list_screen_engine, the_list_and_its_caption_leave_the_screen_as_they_found_it) {
