@@ -27,6 +27,11 @@ public:
 // goes away while keys are read counts as SIGHUP.
 void terminal_set_stop_handler(void (*handler)(int signal_number));
 
+// Q or Ctrl-C while the terminal is too small for the screen (its notice says so) ends the
+// run: the handler runs (it may write and name a recovery file), the terminal is put back,
+// and the program exits with the handler's number (0 without a handler).
+void terminal_set_quit_handler(int (*handler)());
+
 // Puts the terminal back as it was before the program started; does nothing when no
 // terminal backend is active or it was already restored. Safe to call more than once.
 void terminal_restore();

@@ -15,5 +15,6 @@ int main(int argc, char** argv) {
     if (ended >= 0) return ended;
     terminal_console terminal;
     terminal_set_stop_handler(&recover_before_stopping);
+    terminal_set_quit_handler(&recover_before_quitting);
     return run_with_memory_guard(run_program);
 }
