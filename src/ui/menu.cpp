@@ -26,10 +26,10 @@ void menu::paint_bar(int attribute) {
 }
 
 const menu_key menu_keys[] = {
-    {extended_key(scan_up), "previous line"},
-    {extended_key(scan_down), "next line"},
-    {key_enter, "choose the line"},
-    {key_escape, "go back"},
+    {extended_key(scan_up), menu_action::up, "previous line"},
+    {extended_key(scan_down), menu_action::down, "next line"},
+    {key_enter, menu_action::choose, "choose the line"},
+    {key_escape, menu_action::leave, "go back"},
 };
 
 std::vector<key_help> menu_key_help() {
@@ -49,13 +49,16 @@ int menu::select(int first) {
             show_key_help(menu_key_help(), {frame_colour, text_colour, hot_colour});
             continue;
         }
-        if (key == key_enter) return current > last ? -1 : current;
-        if (key == key_escape) return -1;
-        const bool up = key == extended_key(scan_up);
+        const menu_key* bound = nullptr;
+        for (const menu_key& entry : menu_keys)
+            if (entry.code == key) bound = &entry;
+        if (!bound) continue;
+        if (bound->action == menu_action::choose) return current > last ? -1 : current;
+        if (bound->action == menu_action::leave) return -1;
         // An empty menu has no line to move to; moving would paint outside the window.
-        if (last < 0 || (!up && key != extended_key(scan_down))) continue;
+        if (last < 0) continue;
         paint_bar(text_colour);
-        if (up) {
+        if (bound->action == menu_action::up) {
             current = current == 0 ? last : static_cast<int16_t>(current - 1);
         } else {
             current = current == last ? 0 : static_cast<int16_t>(current + 1);

@@ -133,6 +133,16 @@ TEST_F(flag_menu_test, home_and_end_go_to_the_first_and_last_line_and_enter_togg
     check_page();
 }
 
+TEST_F(flag_menu_test, its_help_says_that_enter_toggles) {
+    make(5, {});
+    queue_keys(con, "{F1}");
+    con.then([] {
+        EXPECT_NE(find_on_screen("Enter     toggles the line's flag"), 0) << screen_dump();
+        EXPECT_NE(find_on_screen("Home/End  first or last line"), 0) << screen_dump();
+    });
+    EXPECT_TRUE(con.run_until_keys_run_out([&] { window->select(0); }));
+}
+
 TEST_F(flag_menu_test, keys_that_leave_without_toggling) {
     const struct {
         const char* name;
