@@ -45,6 +45,7 @@ list_screen<R> sorted_record_screen(R*& head, char* R::*name, const area_class& 
     screen.create = [&head, &area] { return new_record(head, area); };
     screen.edit = edit;
     screen.remove = [](R& record) { remove_record(record); };
+    screen.vnum = [](const R& record) { return record.vnum; };
     return screen;
 }
 
@@ -96,6 +97,7 @@ list_screen<mob_class> shop_list_descriptor() {
         return records_of<mob_class>(mob_list, [](const mob_class& mob) { return !!mob.shop; });
     };
     screen.line = [](const mob_class& mob) { return record_line(mob.vnum, mob.short_description); };
+    screen.vnum = [](const mob_class& keeper) { return keeper.vnum; };
     screen.create = keeper_for_new_shop;
     screen.after_create = created_line::first;
     screen.edit = edit_shop;

@@ -62,6 +62,8 @@ list_screen<reset_class> reset_screen(reset_class*& list, char type, const char*
     screen.line = [first_named, third_named, named](const reset_class& reset) {
         return first_named(*named, reset.argument1) + " -> " + third_named(*named, reset.argument3);
     };
+    // A reset's line begins with the record it loads, and digits jump by that record's vnum.
+    screen.vnum = [](const reset_class& reset) { return reset.argument1; };
     screen.create = [type] { return add_reset(type); };
     screen.edit = edit;
     screen.remove = remove;

@@ -61,6 +61,12 @@ void recover_before_stopping(int) {
                      name.c_str());
 }
 
+int recover_before_quitting() {
+    const bool unsaved = may_hold_unsaved_changes();
+    recover_before_stopping(0);
+    return unsaved ? 1 : 0;
+}
+
 void report_recovery_files() {
     for (const std::string& name : list_files_with_extension(".sav")) {
         std::string area_file = resolve_file_name(with_extension(name.c_str(), ".ARE"));

@@ -35,6 +35,9 @@ public:
 // watched area to its recovery file when it may hold unsaved changes, puts the terminal
 // back and says on standard error what was written.
 void recover_before_stopping(int signal_number);
+// The same for the builder's own quit (Q on the too-small notice): the exit status, 0 when
+// nothing was unsaved, 1 when the unsaved work went to the recovery file.
+int recover_before_quitting();
 
 // One message window for every recovery file of the working folder that is newer than
 // its area file (or whose area file is gone).

@@ -32,7 +32,8 @@ std::string list_text(const std::vector<std::string>& lines) {
 }
 
 int select_from_lines(const list_window& window, const std::vector<std::string>& lines,
-                      int highlighted, int* line_at_find) {
+                      int highlighted, const pick_typing& typing, std::string* typed,
+                      int* line_at_find) {
     std::string text = list_text(lines);
     const int last = static_cast<int>(lines.size()) - 1;
     highlighted = std::clamp(highlighted, 0, std::max(last, 0));
@@ -40,8 +41,10 @@ int select_from_lines(const list_window& window, const std::vector<std::string>&
     s_menu list(&text[0], window.left, window.top, window.right, window.bottom, c.frame, c.text,
                 c.hot, window.caption, window.caption_x);
     list.offers_find = line_at_find != nullptr;
+    list.typing = typing;
     list.draw();
     const int chosen = list.select(highlighted);
     if (chosen == pick_find) *line_at_find = list.current;
+    if (typed) *typed = list.typed;
     return chosen;
 }

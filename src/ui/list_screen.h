@@ -11,6 +11,7 @@
 
 #include "ui/colour_sets.h"
 #include "ui/editor_results.h"
+#include "ui/s_menu.h"
 
 struct list_window {
     int left;
@@ -47,6 +48,8 @@ struct list_screen {
     // Whether Ctrl-F and "/" open the find (see list_screen_find). A list of one record's
     // own parts does not: a found line could open an editor that deletes that record.
     bool offers_find = true;
+    // The number that typed digits jump to (a record's vnum); without it digits do nothing.
+    std::function<int(const R&)> vnum = nullptr;
 };
 
 // The lines as the text of a pick list: one line each, whatever they hold (a line feed or
@@ -54,11 +57,12 @@ struct list_screen {
 std::string list_text(const std::vector<std::string>& lines);
 
 // Shows the lines in the window's pick list with the highlight on the given line (kept
-// within the list) and returns the line chosen, pick_create or pick_escape. Given a place
-// for it, the list offers the find: Ctrl-F and "/" return pick_find and leave there the
-// line the highlight was on.
+// within the list) and returns the line chosen, pick_create or pick_escape, or pick_typed
+// with the digits in *typed. Given a place for it, the list offers the find: Ctrl-F and "/"
+// return pick_find and leave there the line the highlight was on.
 int select_from_lines(const list_window& window, const std::vector<std::string>& lines,
-                      int highlighted, int* line_at_find = nullptr);
+                      int highlighted, const pick_typing& typing = {}, std::string* typed = nullptr,
+                      int* line_at_find = nullptr);
 
 // What Ctrl-F and "/" open on every list screen. The find lies above this toolkit, so the
 // program sets it for as long as one of these lives; while none is set the keys do nothing.
@@ -97,10 +101,18 @@ void run_list_screen(const list_screen<R>& screen) {
         lines.reserve(shown.size());
         for (const R* record : shown) lines.push_back(screen.line(*record));
         const int last = static_cast<int>(shown.size()) - 1;
+        pick_typing typing;
+        typing.enter_words = "edit";
+        if (screen.vnum) {
+            typing.jump = list_jump::vnums;
+            typing.vnums.reserve(shown.size());
+            for (const R* record : shown)
+                typing.vnums.push_back(std::to_string(screen.vnum(*record)));
+        }
 
         // select_from_lines keeps the remembered line within the list.
         const bool offers_find = screen.offers_find && list_screen_find();
-        const int chosen = select_from_lines(screen.window, lines, remembered,
+        const int chosen = select_from_lines(screen.window, lines, remembered, typing, nullptr,
                                              offers_find ? &remembered : nullptr);
         if (chosen == pick_escape) return;
         if (chosen == pick_find) {

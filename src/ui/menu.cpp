@@ -26,15 +26,15 @@ void menu::paint_bar(int attribute) {
 }
 
 const menu_key menu_keys[] = {
-    {extended_key(scan_up), "previous line"},
-    {extended_key(scan_down), "next line"},
-    {key_enter, "choose the line"},
-    {key_escape, "go back"},
+    {extended_key(scan_up), menu_action::up, "previous line"},
+    {extended_key(scan_down), menu_action::down, "next line"},
+    {key_enter, menu_action::choose, "choose the line"},
+    {key_escape, menu_action::leave, "go back"},
 };
 
 const menu_key find_keys[] = {
-    {key_ctrl_f, "find a record or what refers to one"},
-    {'/', "find a record or what refers to one"},
+    {key_ctrl_f, menu_action::find, "find a record or what refers to one"},
+    {'/', menu_action::find, "find a record or what refers to one"},
 };
 
 bool is_find_key(int key) {
@@ -65,14 +65,17 @@ int menu::select(int first) {
             show_key_help(menu_key_help(offers_find), {frame_colour, text_colour, hot_colour});
             continue;
         }
-        if (key == key_enter) return current > last ? -1 : current;
-        if (key == key_escape) return -1;
         if (offers_find && is_find_key(key)) return pick_find;
-        const bool up = key == extended_key(scan_up);
+        const menu_key* bound = nullptr;
+        for (const menu_key& entry : menu_keys)
+            if (entry.code == key) bound = &entry;
+        if (!bound) continue;
+        if (bound->action == menu_action::choose) return current > last ? -1 : current;
+        if (bound->action == menu_action::leave) return -1;
         // An empty menu has no line to move to; moving would paint outside the window.
-        if (last < 0 || (!up && key != extended_key(scan_down))) continue;
+        if (last < 0) continue;
         paint_bar(text_colour);
-        if (up) {
+        if (bound->action == menu_action::up) {
             current = current == 0 ? last : static_cast<int16_t>(current - 1);
         } else {
             current = current == last ? 0 : static_cast<int16_t>(current + 1);

@@ -8,9 +8,13 @@
 #include "ui/key_help.h"
 #include "ui/textwin.h"
 
-// The keys of every menu, which make its help window.
+// What a key does in a menu.
+enum class menu_action { up, down, choose, leave, find };
+
+// The keys of every menu, which run its loop and make its help window.
 struct menu_key {
     int code;  // as read_whole_key returns it
+    menu_action action;
     const char* words;
 };
 extern const menu_key menu_keys[4];

@@ -275,10 +275,9 @@ TEST_F(shop_list, a_new_shop_goes_to_the_picked_keeper_and_an_existing_one_is_ke
     smiths->close_hour = 18;
     list_screen<mob_class> screen = scripted(shop_list_descriptor());
     con.key('C');
-    con.extended(scan_down);  // the picker lists 502, 501, 500
+    con.extended(scan_down);  // the picker lists 500, 501, 502
     con.key(key_enter);       // the baker
     con.key('C');
-    queue_keys(con, "{Down 2}");
     con.key(key_enter);  // the smith, who has a shop
     con.key(key_escape);
     run_list_screen(screen);
