@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "base/owned_string.h"
 #include "format/write_primitives.h"
@@ -14,6 +15,7 @@
 #include "model/obj_class.h"
 #include "model/reset_class.h"
 #include "model/room_class.h"
+#include "model/sort_by_vnum.h"
 #include "platform/files.h"
 #include "platform/unfinished_file.h"
 
@@ -32,25 +34,28 @@ void write_area_blocks(area_class& area, FILE* out) {
         for (help_class* help = help_list; help; help = help->next) help->write_help(out);
         std::fputs("0 $~\n", out);
     }
+    // In vnum order, as the next load orders them, whatever order the lists have now.
+    const std::vector<mob_class*> mobs = in_vnum_order(mob_list);
+    const std::vector<room_class*> rooms = in_vnum_order(room_list);
     std::fputs("\n\n#MOBILES\n", out);
-    for (mob_class* mob = mob_list; mob; mob = mob->next) mob->write_mobile(out);
+    for (const mob_class* mob : mobs) mob->write_mobile(out);
     std::fputs("#0\n\n\n#OBJECTS\n", out);
-    for (obj_class* obj = obj_list; obj; obj = obj->next) obj->write_object(out);
+    for (const obj_class* obj : in_vnum_order(obj_list)) obj->write_object(out);
     std::fputs("#0\n\n\n#ROOMS\n", out);
-    for (room_class* room = room_list; room; room = room->next) room->write_room(out);
+    for (const room_class* room : rooms) room->write_room(out);
     std::fputs("#0\n\n\n#RESETS\n", out);
     write_all_resets(out);
     std::fputs("S\n\n\n#SHOPS\n", out);
-    for (mob_class* mob = mob_list; mob; mob = mob->next)
+    for (const mob_class* mob : mobs)
         if (mob->shop) mob->write_shop(out);
     std::fputs("0\n\n\n#SPECIALS\n", out);
-    for (mob_class* mob = mob_list; mob; mob = mob->next)
+    for (const mob_class* mob : mobs)
         if (mob->special_function) mob->write_special(out);
     std::fputs("S\n\n#RSPECS\n", out);
-    for (room_class* room = room_list; room; room = room->next)
+    for (const room_class* room : rooms)
         if (room->rspec) room->write_rspec(out);
     std::fputs("S\n\n#TRIGGERS\n", out);
-    for (room_class* room = room_list; room; room = room->next)
+    for (const room_class* room : rooms)
         if (room->trigger) room->write_trigger(out);
     std::fputs("S\n\n#$\n\n", out);
 }

@@ -1,6 +1,11 @@
 // Sorting a record list (mobiles, objects, rooms) ascending by signed vnum.
 #pragma once
 
+#include <algorithm>
+#include <vector>
+
+#include "format/record_list.h"
+
 namespace sort_detail {
 
 // Merges two sorted runs; on equal vnums the record of the first run goes first, so
@@ -53,4 +58,14 @@ void sort_by_vnum(R*& list) {
         list = head;
         if (merges == 1) return;
     }
+}
+
+// The records of the list in vnum order, records of equal vnum in list order, leaving the
+// list as it is.
+template <class R>
+std::vector<R*> in_vnum_order(R* list) {
+    std::vector<R*> records = records_of(list);
+    std::stable_sort(records.begin(), records.end(),
+                     [](const R* a, const R* b) { return a->vnum < b->vnum; });
+    return records;
 }
