@@ -64,6 +64,7 @@ list_screen<reset_class> reset_screen(reset_class*& list, char type, const char*
     screen.create = [type] { return new reset_class(type); };
     screen.edit = edit;
     screen.remove = remove;
+    screen.unfinished = names_nothing;
     return screen;
 }
 

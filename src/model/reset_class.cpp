@@ -85,6 +85,8 @@ reset_class* find_door_reset(int16_t room_vnum, int16_t direction) {
     return nullptr;
 }
 
+bool names_nothing(const reset_class& reset) { return reset.argument1 <= 0; }
+
 void delete_mob_reset(reset_class* mob_reset) {
     while (mob_reset->next && mob_reset->next->type != 'M') delete mob_reset->next;
     delete mob_reset;

@@ -44,6 +44,9 @@ struct list_screen {
     // Whether the highlight moves up a line after a removal (it stays within the list
     // either way).
     bool removal_moves_up = true;
+    // Whether a record that "C" made was left by its editor without what it needs to be one
+    // (a reset naming nothing): such a record is removed again. May be empty.
+    std::function<bool(const R&)> unfinished = nullptr;
 };
 
 // The lines as the text of a pick list: one line each, whatever they hold (a line feed or
@@ -80,7 +83,8 @@ void run_list_screen(const list_screen<R>& screen) {
         }
 
         const int result = screen.edit(*record);
-        if (result == edit_delete) {
+        if (result == edit_delete ||
+            (chosen == pick_create && screen.unfinished && screen.unfinished(*record))) {
             screen.remove(*record);
             if (screen.removal_moves_up && remembered > 0) --remembered;
         } else if (result == edit_copy && screen.copy) {

@@ -37,8 +37,15 @@ void open_full_screen(area_class& area, room_class* current, const std::function
 void load_reset(area_class& area, room_class* current, char type, int (*edit)(reset_class&)) {
     reset_class* reset = new reset_class(type);
     reset->argument3 = current->vnum;
-    // The reset stays whatever its form returns.
-    open_full_screen(area, current, [reset, edit] { edit(*reset); });
+    // The reset stays whatever its form returns, unless it was left naming nothing.
+    open_full_screen(area, current, [reset, edit] {
+        edit(*reset);
+        if (!names_nothing(*reset)) return;
+        if (reset->type == 'M')
+            delete_mob_reset(reset);
+        else
+            delete reset;
+    });
 }
 
 bool argument_is_empty() { return text_buffer[0] == '\0'; }
