@@ -5,16 +5,24 @@
 #include "editors/reset_list_screens.h"
 #include "menus/other_options.h"
 #include "model/area_class.h"
+#include "ui/builder_actions.h"
 #include "ui/menu.h"
 #include "ui/prompts.h"
 
 namespace {
 
+// The header form is one step; the list screens and the other options make their own.
+void edit_header_in_one_step(area_class& area) {
+    builder_action action;
+    action.name("edit of the area header");
+    edit_area_header(area);
+}
+
 // The menu's lines in order, each with the screen it opens.
 void (*const area_screens[])(area_class&) = {
-    edit_area_header,      mob_list_screen,       obj_list_screen,
-    room_list_screen,      mob_reset_list_screen, obj_reset_list_screen,
-    put_reset_list_screen, shop_list_screen,      other_options,
+    edit_header_in_one_step, mob_list_screen,       obj_list_screen,
+    room_list_screen,        mob_reset_list_screen, obj_reset_list_screen,
+    put_reset_list_screen,   shop_list_screen,      other_options,
 };
 
 int select_from_area_menu(int highlighted) {
@@ -22,6 +30,7 @@ int select_from_area_menu(int highlighted) {
         "Edit Area Header\nEdit Mobiles\nEdit Objects\nEdit Rooms\nEdit Mob Resets\n"
         "Edit Object Resets\nEdit Put Resets\nEdit Shops\nOther Options";
     menu area_menu(text, 29, 7, 50, 19, 5, 7, 15);
+    area_menu.takes_history_keys = true;
     area_menu.draw();
     return area_menu.select(highlighted);
 }
@@ -36,6 +45,10 @@ void edit_area(area_class& area) {
     int remembered = 0;
     for (;;) {
         int chosen = select_from_area_menu(remembered);
+        if (is_history_pick(chosen)) {
+            take_history_step(chosen);
+            continue;
+        }
         if (chosen < 0) return;
         remembered = chosen;
         area_screens[chosen](area);

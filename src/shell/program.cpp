@@ -6,11 +6,13 @@
 #include "menus/credits.h"
 #include "menus/load_area.h"
 #include "menus/save_area.h"
+#include "menus/session_history.h"
 #include "model/area_class.h"
 #include "model/area_writer.h"
 #include "platform/console.h"
 #include "shell/recovery.h"
 #include "shell/start_up_check.h"
+#include "ui/builder_actions.h"
 #include "ui/menu.h"
 #include "ui/prompts.h"
 #include "walk/walk_through.h"
@@ -35,6 +37,7 @@ int select_from_main_menu(int highlighted) {
         "Create a New Area\nLoad an Area\nEdit Current Area\nSave Area\n"
         "Walk-Through Mode\nCredits\nExit";
     menu main_menu(text, 30, 8, 50, 18, 3, 7, 15);
+    main_menu.takes_history_keys = true;
     main_menu.draw();
     return main_menu.select(highlighted);
 }
@@ -70,9 +73,15 @@ int run_program() {
     console_show_cursor(false);
     const recovery_watch watched(area, area_changed);
     report_recovery_files();
+    session_history history(area);
 
     for (;;) {
         int choice = select_from_main_menu(remembered_choice);
+        if (is_history_pick(choice)) {
+            // Taking a step back or again changes the area like any action.
+            if (take_history_step(choice).taken) area_changed = true;
+            continue;
+        }
         if (choice < 0) {
             remembered_choice = choice_exit;
             continue;
@@ -80,11 +89,11 @@ int run_program() {
         remembered_choice = choice;
         switch (choice) {
             case choice_create:
-                create_area(area);
+                if (create_area(area)) history.start_again();
                 if (area_present(area)) area_changed = true;
                 break;
             case choice_load:
-                load_area(area);
+                if (load_area(area) == 1) history.start_again();
                 break;
             case choice_edit: {
                 // Every screen of the editing menu may change the area, so a stop signal

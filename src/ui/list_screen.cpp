@@ -14,13 +14,21 @@ std::string list_text(const std::vector<std::string>& lines) {
 }
 
 int select_from_lines(const list_window& window, const std::vector<std::string>& lines,
-                      int highlighted) {
+                      int highlighted, bool history_keys) {
     std::string text = list_text(lines);
     const int last = static_cast<int>(lines.size()) - 1;
     highlighted = std::clamp(highlighted, 0, std::max(last, 0));
     const colour_set& c = window.colours;
     s_menu list(&text[0], window.left, window.top, window.right, window.bottom, c.frame, c.text,
                 c.hot, window.caption, window.caption_x);
+    list.takes_history_keys = history_keys;
     list.draw();
     return list.select(highlighted);
+}
+
+std::string list_step_name(int chosen, int result, const std::string& record_name) {
+    if (chosen == pick_create) return "creation of " + record_name;
+    if (result == edit_delete) return "deletion of " + record_name;
+    if (result == edit_copy) return "copy of " + record_name;
+    return "edit of " + record_name;
 }

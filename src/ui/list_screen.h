@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "ui/builder_actions.h"
 #include "ui/colour_sets.h"
 #include "ui/editor_results.h"
 
@@ -44,6 +46,10 @@ struct list_screen {
     // Whether the highlight moves up a line after a removal (it stays within the list
     // either way).
     bool removal_moves_up = true;
+    // What an action on the record is about, for naming the step ("mobile #1203"). A screen
+    // with a name records each Enter, "C" and what its editor asks for as one step, and takes
+    // the history keys; one without (the lists inside a record's form) is part of the form's.
+    std::function<std::string(const R&)> named = nullptr;
     // Whether a record that "C" made was left by its editor without what it needs to be one
     // (a reset naming nothing): such a record is removed again. May be empty.
     std::function<bool(const R&)> unfinished = nullptr;
@@ -54,9 +60,13 @@ struct list_screen {
 std::string list_text(const std::vector<std::string>& lines);
 
 // Shows the lines in the window's pick list with the highlight on the given line (kept
-// within the list) and returns the line chosen, pick_create or pick_escape.
+// within the list) and returns the line chosen, pick_create or pick_escape, and with
+// history_keys also pick_undo and pick_redo.
 int select_from_lines(const list_window& window, const std::vector<std::string>& lines,
-                      int highlighted);
+                      int highlighted, bool history_keys = false);
+
+// The name of a step that an action of a list screen made: what happened to the record.
+std::string list_step_name(int chosen, int result, const std::string& record_name);
 
 // Runs the screen until the user leaves its list (Esc, or Enter on an empty list).
 template <class R>
@@ -70,8 +80,15 @@ void run_list_screen(const list_screen<R>& screen) {
         const int last = static_cast<int>(shown.size()) - 1;
 
         // select_from_lines keeps the remembered line within the list.
-        const int chosen = select_from_lines(screen.window, lines, remembered);
+        const bool recorded = static_cast<bool>(screen.named);
+        const int chosen = select_from_lines(screen.window, lines, remembered, recorded);
         if (chosen == pick_escape) return;
+        if (is_history_pick(chosen)) {
+            take_history_step(chosen);
+            continue;
+        }
+        std::optional<builder_action> action;
+        if (recorded) action.emplace();
         R* record;
         if (chosen == pick_create) {
             remembered = screen.after_create == created_line::first ? 0 : last + 1;
@@ -82,9 +99,16 @@ void run_list_screen(const list_screen<R>& screen) {
             record = shown[std::min(chosen, last)];
         }
 
+        const std::string name_before = recorded ? screen.named(*record) : "";
         const int result = screen.edit(*record);
-        if (result == edit_delete ||
-            (chosen == pick_create && screen.unfinished && screen.unfinished(*record))) {
+        const bool removed = result == edit_delete || (chosen == pick_create && screen.unfinished &&
+                                                       screen.unfinished(*record));
+        // A new record is named as its editor left it.
+        if (recorded)
+            action->name(list_step_name(
+                chosen, result,
+                chosen == pick_create && !removed ? screen.named(*record) : name_before));
+        if (removed) {
             screen.remove(*record);
             if (screen.removal_moves_up && remembered > 0) --remembered;
         } else if (result == edit_copy && screen.copy) {

@@ -1,5 +1,8 @@
 #include "ui/menu.h"
 
+#include "ui/builder_actions.h"
+#include "ui/editor_results.h"
+
 menu::menu(char* text, int left, int top, int right, int bottom, int frame_colour, int text_colour,
            int hot_colour)
     : textwin(text, left, top, right, bottom, frame_colour, text_colour, hot_colour),
@@ -23,6 +26,12 @@ void menu::paint_bar(int attribute) {
     paint_row(top + 2 + current, left + 1, right - 1, attribute);
 }
 
+int menu::history_pick(int key) const {
+    if (!takes_history_keys) return 0;
+    if (key == key_undo) return pick_undo;
+    return key == key_redo ? pick_redo : 0;
+}
+
 int menu::select(int first) {
     paint_bar(text_colour);  // clears a bar left by an earlier selection
     current = static_cast<int16_t>(first);
@@ -31,6 +40,7 @@ int menu::select(int first) {
         int key = console_read_key();
         if (key == key_enter) return current > last ? -1 : current;
         if (key == key_escape) return -1;
+        if (int pick = history_pick(key)) return pick;
         if (key != 0) continue;
         int scan = console_read_key();
         // An empty menu has no line to move to; moving would paint outside the window.

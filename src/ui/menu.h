@@ -11,7 +11,8 @@ public:
          int hot_colour);
 
     // Highlights line first (the caller keeps it between 0 and last), then runs the
-    // keyboard loop: Up and Down wrap around, Enter returns the line, Esc returns -1.
+    // keyboard loop: Up and Down wrap around, Enter returns the line, Esc returns -1, and
+    // with takes_history_keys Ctrl-Z and Ctrl-Y return pick_undo and pick_redo.
     // The caller draws the window first.
     int select(int first);
     // Sets last from the text: the number of lines less one, -1 for an empty text.
@@ -19,6 +20,11 @@ public:
 
     int16_t current;
     int16_t last;
+    bool takes_history_keys = false;
+
+protected:
+    // pick_undo or pick_redo for Ctrl-Z and Ctrl-Y where they are taken, else 0.
+    int history_pick(int key) const;
 
 private:
     void paint_bar(int attribute);

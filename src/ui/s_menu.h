@@ -22,7 +22,7 @@ public:
     void draw_frame();
     // Highlights line first_line (0 to last, or 0 for an empty list) and runs the
     // keyboard loop. Returns the line chosen with Enter, -1 for Esc (and for Enter on an
-    // empty list), and for "C" -2 with a caption, -1 without.
+    // empty list), for "C" -2 with a caption, -1 without, and the history keys as menu's.
     int select(int first_line);
 
     // Lines on a page: rows top + 2 to bottom - 2.
@@ -73,6 +73,7 @@ int s_menu::run_select(int first_line, paint_fn paint, render_fn render) {
         if (key == key_enter) return last == -1 ? -1 : current;
         if (key == key_escape) return -1;
         if (key == 'C' || key == 'c') return caption ? -2 : -1;
+        if (int pick = history_pick(key)) return pick;
         if (key != 0) continue;
         switch (console_read_key()) {
             case scan_up:

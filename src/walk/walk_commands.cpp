@@ -7,8 +7,9 @@
 #include "walk/text_buffer.h"
 
 const char* const walk_commands[walk_command_count] = {
-    "down",  "east",  "goto",   "help", "kill", "look",    "medit", "mload", "mpurge", "north",
-    "oedit", "oload", "opurge", "poke", "quit", "rcreate", "redit", "south", "up",     "west",
+    "down",   "east",  "goto",  "help",  "kill",   "look", "medit", "mload",
+    "mpurge", "north", "oedit", "oload", "opurge", "poke", "quit",  "rcreate",
+    "redit",  "south", "up",    "west",  "undo",   "redo",
 };
 
 namespace {
@@ -18,8 +19,12 @@ constexpr size_t command_word_length = 7;
 walk_command look_up(const char* word) {
     size_t length = std::strlen(word);
     if (length == 0) return no_command;
-    for (int position = 0; position < walk_command_count; ++position)
-        if (std::strncmp(walk_commands[position], word, length) == 0) return (walk_command)position;
+    for (int position = 0; position < walk_command_count; ++position) {
+        const bool whole = position == command_undo || position == command_redo;
+        const char* command = walk_commands[position];
+        if (whole ? std::strcmp(command, word) == 0 : std::strncmp(command, word, length) == 0)
+            return (walk_command)position;
+    }
     return unknown_command;
 }
 

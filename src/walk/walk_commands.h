@@ -3,7 +3,8 @@
 #pragma once
 
 // In the order in which a typed prefix is tried: the first command it begins wins,
-// so one letter is enough for every command.
+// so one letter is enough for every command but undo and redo, which are typed whole so
+// that no slip of the fingers takes a step back.
 enum walk_command {
     command_down,
     command_east,
@@ -25,6 +26,8 @@ enum walk_command {
     command_south,
     command_up,
     command_west,
+    command_undo,  // typed whole, as redo is
+    command_redo,
     walk_command_count,
     no_command = -1,       // an empty or blank line
     unknown_command = -2,  // a word that begins no command

@@ -1,0 +1,34 @@
+#include "ui/builder_actions.h"
+
+#include <exception>
+
+#include "ui/editor_results.h"
+
+namespace {
+
+action_listener* listener = nullptr;
+int open_actions = 0;
+
+}  // namespace
+
+void listen_to_actions(action_listener* new_listener) {
+    listener = new_listener;
+    open_actions = 0;
+}
+
+builder_action::builder_action() : unwinding_(std::uncaught_exceptions()) {
+    if (open_actions++ == 0 && listener) listener->action_begins();
+}
+
+builder_action::~builder_action() {
+    // An action cut short by an exception is no step: the area is not looked at then.
+    if (--open_actions == 0 && listener && std::uncaught_exceptions() == unwinding_)
+        listener->action_ends(what_);
+}
+
+bool is_history_pick(int pick) { return pick == pick_undo || pick == pick_redo; }
+
+step_report take_history_step(int pick) {
+    if (!listener) return {false, ""};
+    return pick == pick_undo ? listener->undo() : listener->redo();
+}
