@@ -3,6 +3,7 @@
 // brings again. While it lives it is the screens' action listener.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "model/area_history.h"
@@ -12,7 +13,8 @@ class area_class;
 
 class session_history : public action_listener {
 public:
-    explicit session_history(area_class& area);
+    // after_step runs after each step made, undone or redone (may be empty).
+    explicit session_history(area_class& area, std::function<void()> after_step = nullptr);
     ~session_history();
     session_history(const session_history&) = delete;
     session_history& operator=(const session_history&) = delete;
@@ -26,6 +28,9 @@ public:
     step_report redo() override;
 
 private:
+    void stepped() const;
+
     area_class& area_;
+    std::function<void()> after_step_;
     area_history history_;
 };

@@ -10,6 +10,7 @@
 #include "model/area_class.h"
 #include "model/area_writer.h"
 #include "platform/console.h"
+#include "shell/autosave.h"
 #include "shell/recovery.h"
 #include "shell/start_up_check.h"
 #include "ui/builder_actions.h"
@@ -44,10 +45,14 @@ int select_from_main_menu(int highlighted) {
 
 // The exit question; true when the program may end. A failed save keeps the program
 // running, so the area is not lost.
-bool confirm_exit(area_class& area, bool area_changed) {
+bool confirm_exit(area_class& area, bool area_changed, autosave& autosaver) {
     if (!area_changed) return true;
     int key = message_box("\n   Save Current Area First(Y/N)?");
-    if (key == 'Y' || key == 'y') return save_area(area);
+    if (key == 'Y' || key == 'y') {
+        if (!save_area(area)) return false;
+        autosaver.after_save();
+        return true;
+    }
     return key == 'N' || key == 'n';
 }
 
@@ -73,7 +78,9 @@ int run_program() {
     console_show_cursor(false);
     const recovery_watch watched(area, area_changed);
     report_recovery_files();
-    session_history history(area);
+    autosave autosaver(area);
+    // The failure an autosave reports has no place to be shown on the menus yet.
+    session_history history(area, [&autosaver] { autosaver.after_step(); });
 
     for (;;) {
         int choice = select_from_main_menu(remembered_choice);
@@ -89,11 +96,17 @@ int run_program() {
         remembered_choice = choice;
         switch (choice) {
             case choice_create:
-                if (create_area(area)) history.start_again();
+                if (create_area(area)) {
+                    history.start_again();
+                    autosaver.after_new_area();
+                }
                 if (area_present(area)) area_changed = true;
                 break;
             case choice_load:
-                if (load_area(area) == 1) history.start_again();
+                if (load_area(area) == 1) {
+                    history.start_again();
+                    autosaver.after_new_area();
+                }
                 break;
             case choice_edit: {
                 // Every screen of the editing menu may change the area, so a stop signal
@@ -105,7 +118,10 @@ int run_program() {
             }
             case choice_save:
                 // A failed save leaves the changes to be saved or asked about at Exit.
-                if (!area_present(area) || save_area(area)) area_changed = false;
+                if (!area_present(area) || save_area(area)) {
+                    area_changed = false;
+                    autosaver.after_save();
+                }
                 break;
             case choice_walk:
                 walk_through_watched(area);
@@ -115,7 +131,7 @@ int run_program() {
                 show_credits();
                 break;
             case choice_exit:
-                if (confirm_exit(area, area_changed)) {
+                if (confirm_exit(area, area_changed, autosaver)) {
                     console_set_colour(7);
                     console_show_cursor(true);
                     clear_screen();

@@ -47,10 +47,14 @@ recovery_watch::~recovery_watch() {
 changing_action::changing_action() { ++changing_actions; }
 changing_action::~changing_action() { --changing_actions; }
 
+const char* write_recovery_file(area_class& area) {
+    return write_area_file_quietly(area, recovery_file_name(area.file_name).c_str());
+}
+
 void recover_before_stopping(int) {
     if (!may_hold_unsaved_changes()) return;
     std::string name = recovery_file_name(watched_area->file_name);
-    bool written = write_area_file_quietly(*watched_area, name.c_str()) == nullptr;
+    bool written = write_recovery_file(*watched_area) == nullptr;
     // Said after the restore, so that it stays in the shell.
     terminal_restore();
     if (written)

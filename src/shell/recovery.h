@@ -31,6 +31,9 @@ public:
     changing_action& operator=(const changing_action&) = delete;
 };
 
+// Writes the area to its recovery file; null when it was written, else the writer's message.
+const char* write_recovery_file(area_class& area);
+
 // What a stop signal does before the run ends (the terminal's stop handler): writes the
 // watched area to its recovery file when it may hold unsaved changes, puts the terminal
 // back and says on standard error what was written.
