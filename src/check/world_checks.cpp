@@ -1,26 +1,5 @@
 #include "check/world_checks.h"
 
-void report(finding_list& findings, const area_model& area, int line, severity level,
-            const char* code, std::string message, std::vector<int> vnums) {
-    findings.add({area.file, line, level, code, std::move(message), std::move(vnums), area.order});
-}
-
-std::string direction_name(int direction) {
-    static const char* const names[] = {"north", "east", "south", "west", "up", "down"};
-    if (direction < 0 || direction > 5) return "direction " + std::to_string(direction);
-    return names[direction];
-}
-
-std::string door_state_name(int state) {
-    static const char* const names[] = {"open", "closed", "locked"};
-    if (state < 0 || state > 2) return "state " + std::to_string(state);
-    return names[state];
-}
-
-std::string place_name(const area_model& area, int line) {
-    return area.file + ":" + std::to_string(line);
-}
-
 void check_world(const world_model& world, finding_list& findings) {
     world_index index(world);
     check_vnums(world, index, findings);

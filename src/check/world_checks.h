@@ -1,23 +1,10 @@
 // The checks of a world of areas, one function per kind of finding; each adds what it finds.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "check/finding.h"
+#include "check/finding_words.h"
 #include "check/world_index.h"
 #include "check/world_model.h"
-
-// Adds a finding about a place in an area file.
-void report(finding_list& findings, const area_model& area, int line, severity level,
-            const char* code, std::string message, std::vector<int> vnums);
-
-// "north", "east", "south", "west", "up" or "down"; "direction N" outside 0-5.
-std::string direction_name(int direction);
-// "open", "closed" or "locked" for a D reset's state 0-2; "state N" otherwise.
-std::string door_state_name(int state);
-// "file:line", for messages that point at another place.
-std::string place_name(const area_model& area, int line);
 
 // Vnums used twice; records outside the area's own hundreds.
 void check_vnums(const world_model& world, const world_index& index, finding_list& findings);

@@ -1,8 +1,11 @@
 #include "editors/exit_editor.h"
 
+#include <cctype>
 #include <cstring>
+#include <string>
 
 #include "base/owned_string.h"
+#include "model/record_editing.h"
 #include "model/reset_class.h"
 #include "pickers/list_fields.h"
 #include "pickers/object_pickers.h"
@@ -28,10 +31,10 @@ constexpr const char* exit_labels =
     "~7~. Door Name(Optional):";
 
 void show_direction_name(int direction) {
-    static const char* const names[direction_count] = {"NORTH", "EAST", "SOUTH",
-                                                       "WEST",  "UP",   "DOWN"};
-    const int n = static_cast<int>(std::strlen(names[direction]));
-    print_field(names[direction], 41 - n / 2 - n % 2, title_row, 40 + n / 2, title_colour);
+    std::string name = direction_word(direction);
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const int n = static_cast<int>(name.size());
+    print_field(name.c_str(), 41 - n / 2 - n % 2, title_row, 40 + n / 2, title_colour);
 }
 
 const char* door_state_name(const reset_class* reset) {
@@ -52,24 +55,21 @@ void step_door_reset(const room_class& room, int direction) {
         if (reset->argument3 < 2)
             ++reset->argument3;
         else
-            delete reset;
+            remove_reset(*reset);
         return;
     }
     if (room.exits[direction].door_type <= 0) {
         message_box_whole("\n  No Door, cannot create Door Reset.");
         return;
     }
-    reset_class* reset = new reset_class('D');
-    reset->argument1 = room.vnum;
-    reset->argument2 = static_cast<int16_t>(direction);
-    reset->argument3 = 0;
+    add_door_reset(room.vnum, static_cast<int16_t>(direction), 0);
 }
 
 // An exit without a door has no door state: every door reset of it goes (the game refuses
 // to boot an area with a door reset on an exit that has no door).
 void delete_door_resets(const room_class& room, int direction) {
     while (reset_class* reset = find_door_reset(room.vnum, static_cast<int16_t>(direction)))
-        delete reset;
+        remove_reset(*reset);
 }
 
 bool is_blank(const char* text) { return text[std::strspn(text, " \t\n\v\f\r")] == '\0'; }
@@ -103,7 +103,7 @@ int edit_exit(room_class& room, int direction) {
         door_type,
         typed_text_field("3", {36, 12, last_value_column}, exit.door_keywords, 27),
         {"4", [&room, direction] { show_door_state(room, direction); },
-         [&room, direction] { step_door_reset(room, direction); }},
+         [&room, direction] { step_door_reset(room, direction); }, field_kind::cycle},
         record_field("5", {26, 14, last_value_column}, exit.key, pick_object, print_object_ref,
                      true),
         direction_description,

@@ -62,10 +62,12 @@ int edit_object(obj_class& obj) {
         yes_no_field("Ff", {73, 11, 78}, obj.flammable),
         flag_set_field("6", obj.object_flags, "objflags.lst", obj_colours),
         flag_set_field("7", obj.wear_flags, "wearflag.lst", obj_colours),
-        {"8", nullptr, [&obj] { edit_values(obj); }},
+        {"8", nullptr, [&obj] { edit_values(obj); }, field_kind::form},
         long_field("Cc", {66, 13, 79}, obj.cost, 7),
-        {"9", [&obj] { show_applies_and_keywords(obj); }, [&obj] { edit_applies(obj.applies); }},
-        {"0", nullptr, [&obj] { edit_extra_descriptions(obj.extra_descriptions, obj_colours); }},
+        {"9", [&obj] { show_applies_and_keywords(obj); }, [&obj] { edit_applies(obj.applies); },
+         field_kind::form},
+        {"0", nullptr, [&obj] { edit_extra_descriptions(obj.extra_descriptions, obj_colours); },
+         field_kind::form},
     };
     // A deleted object keeps its marks as they were.
     f.leave_keys = {{"*", edit_delete}, {"\x1b", edit_leave, [&obj] {

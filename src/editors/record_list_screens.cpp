@@ -13,6 +13,7 @@
 #include "model/area_class.h"
 #include "model/mob_class.h"
 #include "model/obj_class.h"
+#include "model/record_editing.h"
 #include "model/room_class.h"
 #include "model/sort_by_vnum.h"
 #include "pickers/mobile_pickers.h"
@@ -25,7 +26,7 @@ namespace {
 // instead and makes none (a record of vnum 0 would end its block in the area file).
 template <class R>
 R* new_record(R* head, const area_class& area) {
-    if (first_free_vnum(head, area.area_number) != 0) return new R(for_area{area.area_number});
+    if (first_free_vnum(head, area.area_number) != 0) return add_record<R>(area.area_number);
     message_box("\n         Every Vnum is Taken.");
     return nullptr;
 }
@@ -52,7 +53,7 @@ list_screen<R> sorted_record_screen(R*& head, char* R::*name, const area_class& 
     screen.line = [name](const R& record) { return record_line(record.vnum, record.*name); };
     screen.create = [&head, &area] { return new_record(head, area); };
     screen.edit = edit;
-    screen.remove = [](R& record) { delete &record; };
+    screen.remove = [](R& record) { remove_record(record); };
     return screen;
 }
 
@@ -91,10 +92,7 @@ namespace {
 mob_class* keeper_for_new_shop() {
     int16_t vnum = pick_mobile(0, false, "Pick a Shopkeeper", 9);
     mob_class* keeper = vnum == -1 ? nullptr : find_mobile(vnum);
-    if (keeper && !keeper->shop) {
-        keeper->shop = new shop_record;
-        keeper->shop->keeper = keeper->vnum;
-    }
+    if (keeper) add_shop(*keeper);
     return keeper;
 }
 
@@ -111,10 +109,7 @@ list_screen<mob_class> shop_list_descriptor() {
     screen.after_create = created_line::first;
     screen.edit = edit_shop;
     screen.named = named_as<mob_class>("shop");
-    screen.remove = [](mob_class& keeper) {
-        delete keeper.shop;
-        keeper.shop = nullptr;
-    };
+    screen.remove = remove_shop;
     // Freeing a shop leaves its keeper in the area, so the highlight does not move up.
     screen.removal_moves_up = false;
     return screen;

@@ -80,8 +80,10 @@ int edit_mob_reset(reset_class& reset) {
     f.labels.push_back({"~4~. Equipment", 1, 8});
     f.labels.push_back({"~5~. Inventory", 41, 8});
     f.fields.push_back({{}, [&reset] { show_group(reset); }, nullptr});
-    f.fields.push_back({"4", nullptr, [&reset] { edit_reset_group(reset, 'E'); }});
-    f.fields.push_back({"5", nullptr, [&reset] { edit_reset_group(reset, 'G'); }});
+    f.fields.push_back(
+        {"4", nullptr, [&reset] { edit_reset_group(reset, 'E'); }, field_kind::form});
+    f.fields.push_back(
+        {"5", nullptr, [&reset] { edit_reset_group(reset, 'G'); }, field_kind::form});
     return run_form(f);
 }
 

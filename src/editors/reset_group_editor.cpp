@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/obj_class.h"
+#include "model/record_editing.h"
 #include "model/reset_group.h"
 #include "pickers/list_fields.h"
 #include "pickers/object_pickers.h"
@@ -67,9 +68,9 @@ void edit_reset_group(reset_class& mob_reset, char letter) {
     screen.records = [&mob_reset, letter] { return reset_group(mob_reset, letter); };
     screen.line = object_line;
     // A new reset stands directly after its M reset, first of its group.
-    screen.create = [&mob_reset, letter] { return new reset_class(letter, &mob_reset); };
+    screen.create = [&mob_reset, letter] { return add_group_reset(letter, mob_reset); };
     screen.after_create = created_line::first;
     screen.edit = equipment ? edit_equip_reset : edit_give_reset;
-    screen.remove = [](reset_class& reset) { delete &reset; };
+    screen.remove = remove_reset;
     run_list_screen(screen);
 }

@@ -9,6 +9,7 @@
 #include "format/vnum_index.h"
 #include "model/mob_class.h"
 #include "model/obj_class.h"
+#include "model/record_editing.h"
 #include "model/reset_class.h"
 #include "model/room_class.h"
 #include "pickers/record_pickers.h"
@@ -63,7 +64,7 @@ list_screen<reset_class> reset_screen(reset_class*& list, char type, const char*
     screen.line = [first_named, third_named, named](const reset_class& reset) {
         return first_named(*named, reset.argument1) + " -> " + third_named(*named, reset.argument3);
     };
-    screen.create = [type] { return new reset_class(type); };
+    screen.create = [type] { return add_reset(type); };
     screen.edit = edit;
     screen.remove = remove;
     screen.unfinished = names_nothing;
@@ -73,24 +74,21 @@ list_screen<reset_class> reset_screen(reset_class*& list, char type, const char*
     return screen;
 }
 
-void delete_reset(reset_class& reset) { delete &reset; }
-
 }  // namespace
 
 list_screen<reset_class> mob_reset_list_descriptor() {
     return reset_screen(mob_reset_list, 'M', "mobile reset", "Press 'C' to Create a Mob Reset", 25,
-                        mobile_named, room_named, edit_mob_reset,
-                        [](reset_class& reset) { delete_mob_reset(&reset); });
+                        mobile_named, room_named, edit_mob_reset, remove_mob_reset);
 }
 
 list_screen<reset_class> obj_reset_list_descriptor() {
     return reset_screen(obj_reset_list, 'O', "object reset", "Press 'C' to Create an Object Reset",
-                        23, object_named, room_named, edit_obj_reset, delete_reset);
+                        23, object_named, room_named, edit_obj_reset, remove_reset);
 }
 
 list_screen<reset_class> put_reset_list_descriptor() {
     return reset_screen(put_reset_list, 'P', "put reset", "Press 'C' to Create a Put Reset", 25,
-                        object_named, object_named, edit_put_reset, delete_reset);
+                        object_named, object_named, edit_put_reset, remove_reset);
 }
 
 void mob_reset_list_screen(area_class&) { run_list_screen(mob_reset_list_descriptor()); }

@@ -63,7 +63,7 @@ form_field exit_field(room_class& room, int direction, const char* keys) {
             [&room, direction] {
                 show_exit_summary(room.exits[direction], first_exit_row + direction);
             },
-            [&room, direction] { edit_exit(room, direction); }};
+            [&room, direction] { edit_exit(room, direction); }, field_kind::form};
 }
 
 }  // namespace
@@ -95,7 +95,8 @@ int edit_room(room_class& room) {
         list_value_field("3", {17, 13, 36}, room.sector_type, "sectors.lst", room_colours),
         flag_set_field("4", room.flags, "rflags.lst", room_colours),
         {"5", [&room] { show_extra_keywords(room.extra_descriptions); },
-         [&room] { edit_extra_descriptions(room.extra_descriptions, room_colours); }},
+         [&room] { edit_extra_descriptions(room.extra_descriptions, room_colours); },
+         field_kind::form},
         exit_field(room, 0, "Nn"),
         exit_field(room, 1, "Ee"),
         exit_field(room, 2, "Ss"),
@@ -103,7 +104,8 @@ int edit_room(room_class& room) {
         exit_field(room, 4, "Uu"),
         exit_field(room, 5, "Dd"),
         list_name_field("6", {13, 23, 53}, room.rspec, "rspecs.lst", room_colours),
-        {"7", [&room] { show_trigger(room.trigger); }, [&room] { pick_trigger(room.trigger); }},
+        {"7", [&room] { show_trigger(room.trigger); }, [&room] { pick_trigger(room.trigger); },
+         field_kind::list},
     };
     f.leave_keys = {{"\x1b", edit_leave}, {"!", edit_copy}, {"*", edit_delete}};
     return run_form(f);

@@ -44,5 +44,5 @@ std::string special_function_shown(const mob_class& mob) {
 form_field special_function_field(key_set keys, field_place place, mob_class& mob) {
     mob_class* m = &mob;
     return {keys, shown_text(place, [m] { return special_function_shown(*m); }).show,
-            [m] { choose_special_function(*m); }};
+            [m] { choose_special_function(*m); }, field_kind::list};
 }

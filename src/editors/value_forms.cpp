@@ -25,13 +25,15 @@ constexpr int16_t most_coins = 32000;
 // Five digits may exceed 16 bits, so the number is read whole before it is stored.
 form_field coins_field(key_set keys, field_place place, int16_t& value) {
     int16_t* v = &value;
-    return {keys, shown_number(place, value).show, [place, v] {
+    return {keys, shown_number(place, value).show,
+            [place, v] {
                 // A number five digits cannot reach tells that nothing was typed.
                 constexpr uint32_t nothing_typed = UINT32_MAX;
                 uint32_t typed = input_long(place.column, place.row, nothing_typed, 5);
                 if (typed == nothing_typed) return;
                 *v = typed > INT16_MAX ? most_coins : static_cast<int16_t>(typed);
-            }};
+            },
+            field_kind::number};
 }
 
 form_field signed_value(key_set keys, field_place place, int16_t& value, int max_digits) {

@@ -1,5 +1,7 @@
 #include "menus/area_creation.h"
 
+#include <string>
+
 #include "base/owned_string.h"
 #include "menus/file_names.h"
 #include "menus/save_area.h"
@@ -8,6 +10,7 @@
 #include "ui/editor_results.h"
 #include "ui/form_fields.h"
 #include "ui/prompts.h"
+#include "ui/status_line.h"
 
 namespace {
 
@@ -47,10 +50,12 @@ bool settle_creation(area_class& area) {
     if (!is_area_number(area.area_number)) {
         area.area_number = -1;
         free_string(area.file_name);
-        message_box_whole("\nIllegal Area Number. Area not Created.");
+        failure_window("\nIllegal Area Number. Area not Created.");
     } else if (!area.file_name) {
         area.area_number = -1;
-        message_box_whole("\n Illegal Filename. Area not Created.");
+        failure_window("\n Illegal Filename. Area not Created.");
+    } else {
+        report_result("Created area " + std::to_string(area.area_number));
     }
     return true;
 }

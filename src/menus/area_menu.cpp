@@ -8,6 +8,7 @@
 #include "ui/builder_actions.h"
 #include "ui/menu.h"
 #include "ui/prompts.h"
+#include "ui/status_line.h"
 
 namespace {
 
@@ -25,7 +26,10 @@ void (*const area_screens[])(area_class&) = {
     put_reset_list_screen,   shop_list_screen,      other_options,
 };
 
-int select_from_area_menu(int highlighted) {
+// Every choice of the editing menu counts as a change: the main menu marks the area changed
+// once the menu is left, whatever was done.
+int select_from_area_menu(int highlighted, const area_class& area) {
+    const status_line_shown status({area.file_name, area.area_number, true});
     char text[] =
         "Edit Area Header\nEdit Mobiles\nEdit Objects\nEdit Rooms\nEdit Mob Resets\n"
         "Edit Object Resets\nEdit Put Resets\nEdit Shops\nOther Options";
@@ -39,18 +43,21 @@ int select_from_area_menu(int highlighted) {
 
 void edit_area(area_class& area) {
     if (area.area_number == -1) {
-        message_box("\n      No Area Created or Loaded.");
+        const char* no_area = "\n      No Area Created or Loaded.";
+        report_failure(no_area);
+        message_box(no_area);
         return;
     }
     int remembered = 0;
     for (;;) {
-        int chosen = select_from_area_menu(remembered);
+        int chosen = select_from_area_menu(remembered, area);
         if (is_history_pick(chosen)) {
             take_history_step(chosen);
             continue;
         }
         if (chosen < 0) return;
         remembered = chosen;
+        start_status_action();
         area_screens[chosen](area);
     }
 }

@@ -5,14 +5,19 @@
 #include <vector>
 
 #include "base/owned_string.h"
+#include "format/record_list.h"
 #include "menus/save_area.h"
 #include "model/area_class.h"
 #include "model/area_reader.h"
 #include "model/area_writer.h"
+#include "model/mob_class.h"
+#include "model/obj_class.h"
+#include "model/room_class.h"
 #include "platform/files.h"
 #include "platform/text_file.h"
 #include "ui/prompts.h"
 #include "ui/s_menu.h"
+#include "ui/status_line.h"
 
 namespace {
 
@@ -41,6 +46,13 @@ int pick_area_file(const std::vector<std::string>& names, std::string* chosen_li
     return chosen;
 }
 
+std::string loaded_message(const area_class& area) {
+    return "Loaded " + std::string(area.file_name) + ": " +
+           counted(static_cast<long>(records_of(mob_list).size()), "mobile") + ", " +
+           counted(static_cast<long>(records_of(obj_list).size()), "object") + ", " +
+           counted(static_cast<long>(records_of(room_list).size()), "room");
+}
+
 void restore_file_name(area_class& area, const std::string& previous) {
     replace_string(area.file_name, previous.empty() ? nullptr : previous.c_str());
 }
@@ -61,7 +73,9 @@ std::string backup_file_name(const char* file_name) { return with_extension(file
 int load_area(area_class& area) {
     std::vector<std::string> names = list_files_with_extension(".are");
     if (names.empty()) {
-        message_box("\nNo Area(.are) File in Current Directory");
+        const char* no_files = "\nNo Area(.are) File in Current Directory";
+        report_failure(no_files);
+        message_box(no_files);
         return -1;
     }
 
@@ -74,7 +88,9 @@ int load_area(area_class& area) {
 
     std::unique_ptr<text_file> file = text_file::open(chosen_name);
     if (!file) {
-        message_box("\n        Couldn't open File.");
+        const char* unopened = "\n        Couldn't open File.";
+        report_failure(unopened);
+        message_box(unopened);
         restore_file_name(area, previous);
         return -1;
     }
@@ -101,6 +117,7 @@ int load_area(area_class& area) {
     arrange_read_area(area);
     if (area.area_number == -1) area.area_number = 0;
 
+    report_result(loaded_message(area));
     write_area_file(area, backup_file_name(area.file_name).c_str());
     return 1;
 }

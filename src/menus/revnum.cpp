@@ -11,6 +11,7 @@
 #include "model/room_class.h"
 #include "ui/editor_results.h"
 #include "ui/form_fields.h"
+#include "ui/status_line.h"
 
 namespace {
 
@@ -81,15 +82,21 @@ std::string mapping_fault(const hundred_table& table) {
     return fault;
 }
 
-void rewrite_area(area_class& area, const hundred_table& table) {
+// The number of mobiles, objects and rooms that got a new vnum.
+long rewrite_area(area_class& area, const hundred_table& table) {
     area.area_number =
         static_cast<int16_t>(remap_vnum(static_cast<int16_t>(area.area_number * 100), table) / 100);
-    for_each_area_number([&table](int16_t& number, number_kind kind) {
+    long moved_records = 0;
+    for_each_area_number([&table, &moved_records](int16_t& number, number_kind kind) {
         if (kind == number_kind::reset_number && number <= 0) return;
-        number = remap_vnum(number, table);
+        const int16_t moved = remap_vnum(number, table);
+        if (moved != number && kind != number_kind::reference && kind != number_kind::reset_number)
+            ++moved_records;
+        number = moved;
     });
     for (mob_class* mob = mob_list; mob; mob = mob->next)
         if (mob->shop) mob->shop->keeper = mob->vnum;
+    return moved_records;
 }
 
 // The column after the entry's label, whose number is one to three digits long.
@@ -122,10 +129,10 @@ bool confirm_and_rewrite(area_class& area, const hundred_table& table) {
     }
     std::string fault = mapping_fault(table);
     if (!fault.empty()) {
-        message_box_whole(fault.c_str());
+        failure_window(fault.c_str());
         return false;
     }
-    rewrite_area(area, table);
+    report_result("Re-vnumbered " + counted(rewrite_area(area, table), "record"));
     return true;
 }
 
@@ -147,10 +154,12 @@ int16_t remap_vnum(int16_t number, const hundred_table& table) {
 }
 
 void revnum_area(area_class& area) {
+    // Other Options may re-vnum more than once: each run says what it did.
+    start_status_action();
     hundred_table table;
     for_each_area_number([&table](int16_t& number, number_kind) { add_hundred(number, table); });
     if (table.empty()) {
-        message_box_whole("\n           No Vnums to Change.");
+        failure_window("\n           No Vnums to Change.");
         return;
     }
 

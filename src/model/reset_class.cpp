@@ -87,11 +87,6 @@ reset_class* find_door_reset(int16_t room_vnum, int16_t direction) {
 
 bool names_nothing(const reset_class& reset) { return reset.argument1 <= 0; }
 
-void delete_mob_reset(reset_class* mob_reset) {
-    while (mob_reset->next && mob_reset->next->type != 'M') delete mob_reset->next;
-    delete mob_reset;
-}
-
 void clear_reset_lists() {
     destroy_list(mob_reset_list);
     destroy_list(obj_reset_list);

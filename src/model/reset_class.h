@@ -49,8 +49,6 @@ reset_class* find_door_reset(int16_t room_vnum, int16_t direction);
 // Whether the reset names no mobile or object to place (its first number 0 or below), as a
 // reset just made does: the game refuses to boot an area holding one.
 bool names_nothing(const reset_class& reset);
-// Destroys the M reset together with the E and G resets of its group.
-void delete_mob_reset(reset_class* mob_reset);
 // Destroys every reset, the lists in the order mob, obj, put, door, r.
 void clear_reset_lists();
 

@@ -13,6 +13,12 @@ int opposite_direction(int direction) {
     return direction < 4 ? (direction + 2) % 4 : 9 - direction;
 }
 
+const char* direction_word(int direction) {
+    static const char* const words[direction_count] = {"north", "east", "south",
+                                                       "west",  "up",   "down"};
+    return words[direction];
+}
+
 room_trigger::room_trigger(const char* trigger_name, int16_t trigger_direction, char trigger_letter)
     : name(copy_string(trigger_name)), direction(trigger_direction), letter(trigger_letter) {}
 

@@ -14,6 +14,9 @@
 constexpr int direction_count = 6;
 // North and south, east and west, up and down.
 int opposite_direction(int direction);
+// The direction as the game words it: "north", "east", "south", "west", "up" or "down".
+// Every other spelling of a direction (a form's title, a picker's line) is made from it.
+const char* direction_word(int direction);
 
 // A room's trigger: a named event fired by one of its exits.
 struct room_trigger {

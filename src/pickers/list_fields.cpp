@@ -30,7 +30,8 @@ form_field list_value_field(key_set keys, field_place place, int16_t& value, con
             },
             [v, list_file, colours, offer_none] {
                 *v = pick_value(*v, list_file, colours, offer_none);
-            }};
+            },
+            field_kind::list};
 }
 
 form_field flag_value_field(key_set keys, field_place place, uint32_t& value, const char* list_file,
@@ -40,24 +41,26 @@ form_field flag_value_field(key_set keys, field_place place, uint32_t& value, co
             [place, v, list_file] {
                 flags_name(*v, list_file, place.column, place.row, place.end_column, value_colour);
             },
-            [v, list_file, colours] { *v = pick_flag_value(*v, list_file, colours); }};
+            [v, list_file, colours] { *v = pick_flag_value(*v, list_file, colours); },
+            field_kind::list};
 }
 
 form_field flag_set_field(key_set keys, uint32_t& flags, const char* list_file,
                           colour_set colours) {
     uint32_t* f = &flags;
-    return {keys, nullptr, [f, list_file, colours] { *f = edit_flags(*f, list_file, colours); }};
+    return {keys, nullptr, [f, list_file, colours] { *f = edit_flags(*f, list_file, colours); },
+            field_kind::flag_list};
 }
 
 form_field list_name_field(key_set keys, field_place place, char*& name, const char* list_file,
                            colour_set colours) {
     char** n = &name;
     return {keys, shown_text(place, [n] { return std::string(*n ? *n : "(None)"); }).show,
-            [n, list_file, colours] { pick_name(*n, list_file, colours); }};
+            [n, list_file, colours] { pick_name(*n, list_file, colours); }, field_kind::list};
 }
 
 form_field spell_field(key_set keys, field_place place, int16_t& value, bool offer_n_entries) {
     int16_t* v = &value;
     return {keys, shown_text(place, [v] { return spell_shown(*v); }).show,
-            [v, offer_n_entries] { *v = pick_spell(*v, offer_n_entries); }};
+            [v, offer_n_entries] { *v = pick_spell(*v, offer_n_entries); }, field_kind::list};
 }

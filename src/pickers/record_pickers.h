@@ -29,8 +29,8 @@ void print_record_reference(int16_t number, bool known, const char* name, int fi
                             int last_column, int attribute);
 
 // The chosen record's vnum, -1 for "(None)", or the current number on Esc; with a caption,
-// Esc and "C" give -1. The list grows with the area, so it is built outside the shared
-// work buffer, one line per record whatever its name holds.
+// Esc and "C" give -1. The list grows with the area: one line per record whatever its name
+// holds.
 template <class record>
 int16_t pick_record(record* head, char* record::*name, int16_t current, bool offer_none,
                     colour_set colours, const char* caption = nullptr, int caption_offset = 0) {

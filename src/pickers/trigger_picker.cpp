@@ -1,6 +1,7 @@
 #include "pickers/trigger_picker.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -54,8 +55,11 @@ char letter_of(const trigger_entries& entries, int chosen) {
 }
 
 int pick_direction() {
-    static const std::vector<std::string> directions{"North", "East", "South",
-                                                     "West",  "Up",   "Down"};
+    std::vector<std::string> directions;
+    for (int direction = 0; direction < direction_count; ++direction) {
+        directions.push_back(direction_word(direction));
+        directions.back()[0] = static_cast<char>(std::toupper(directions.back()[0]));
+    }
     return select_from_lines({36, 9, 45, 18, room_colours}, directions, 0);
 }
 

@@ -117,13 +117,6 @@ void console_write(const char* text) {
     for (; *text; ++text) console_put_char((unsigned char)*text);
 }
 
-void console_printf(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    console_write(formatted(format, args).c_str());
-    va_end(args);
-}
-
 void console_get_rect(int left, int top, int right, int bottom, screen_cell* out) {
     for (int r = top; r <= bottom; ++r)
         for (int c = left; c <= right; ++c, ++out)
@@ -203,12 +196,17 @@ void stdout_printf(const char* format, ...) {
     va_end(args);
 }
 
-int stdin_read_line(char* buffer, int size) {
+int stdin_read_line(char* buffer, int size, int empty_line_key) {
     int length = 0;
     for (;;) {
         int key = console_read_key();
         if (key == 0) {  // extended keys have no place in a typed line
-            console_read_key();
+            const int scan = console_read_key();
+            if (length == 0 && empty_line_key != 0 && scan == empty_line_key) {
+                if (size > 0) buffer[0] = '\0';
+                stdout_put_char('\n');
+                return -1;
+            }
             continue;
         }
         if (key == key_enter || key == '\n') {

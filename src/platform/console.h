@@ -44,6 +44,7 @@ enum key_code {
     scan_down = 80,
     scan_page_down = 81,
     scan_delete = 83,
+    scan_f1 = 59,  // the help key
     // Any other special key: a scan code no form acts on.
     scan_other = 0xFF,
 };
@@ -68,7 +69,6 @@ int console_row();
 // bottom-right corner). No character is interpreted and the screen never scrolls.
 void console_put_char(int ch);
 void console_write(const char* text);
-void console_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Copy the rectangle left..right x top..bottom (inclusive) out of the screen / back in,
 // cells in row order. Parts outside the screen are skipped.
 void console_get_rect(int left, int top, int right, int bottom, screen_cell* out);
@@ -91,8 +91,10 @@ void stdout_vprintf(const char* format, va_list args);
 // The console's standard input: reads one line with echo at the cursor (Backspace
 // removes the last character), up to Enter, which is echoed as a line feed. At most
 // size - 1 characters are kept; what is typed beyond is neither echoed nor kept.
-// Returns the length.
-int stdin_read_line(char* buffer, int size);
+// Returns the length. An extended key with the scan code empty_line_key (0: none), pressed on
+// an empty line, ends it at once with -1 and an empty buffer; other extended keys are
+// dropped.
+int stdin_read_line(char* buffer, int size, int empty_line_key = 0);
 
 // Tests: every byte that goes through the standard output (including the echo of
 // typed lines) is also appended to the recorder while one is set (null stops it).

@@ -29,8 +29,9 @@ int letter_key(unsigned char final_byte) {
             return extended_key(scan_home);
         case 'F':
             return extended_key(scan_end);
+        case 'P':  // F1 (the help key); F2-F4 follow
+            return extended_key(scan_f1);
         case 'E':  // keypad 5 without Num Lock
-        case 'P':  // F1-F4
         case 'Q':
         case 'R':
         case 'S':
@@ -58,9 +59,11 @@ int tilde_key(int number) {
             return extended_key(scan_page_down);
         case 2:  // Insert
             return extended_key(scan_other);
+        case 11:  // F1 in the VT220 numbering
+            return extended_key(scan_f1);
         default:
-            // F1-F20 in their VT220 numbering.
-            if ((number >= 11 && number <= 15) || (number >= 17 && number <= 21) ||
+            // F2-F20 in their VT220 numbering.
+            if ((number >= 12 && number <= 15) || (number >= 17 && number <= 21) ||
                 (number >= 23 && number <= 26) || number == 28 || number == 29 ||
                 (number >= 31 && number <= 34))
                 return extended_key(scan_other);
@@ -131,7 +134,7 @@ void key_decoder::feed_sequence(unsigned char byte) {
     bool linux_function_key = held_.size() == 3 && held_[2] == '[';
     if (linux_function_key && byte >= 0x20 && byte <= 0x7E) {
         held_.clear();
-        keys_.push_back(extended_key(scan_other));
+        keys_.push_back(extended_key(byte == 'A' ? scan_f1 : scan_other));
         return;
     }
     if (held_.size() == 2 && held_[1] == '[' && byte == '[') {

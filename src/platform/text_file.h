@@ -3,6 +3,7 @@
 // too, so that no text read keeps one at the end of a line).
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -47,6 +48,9 @@ public:
         size_t feed = data_.find('\n');
         return feed != std::string::npos && feed > 0 && data_[feed - 1] == '\r';
     }
+
+    // The line feeds of the whole file, whatever has been read.
+    size_t line_count() const { return std::count(data_.begin(), data_.end(), '\n'); }
 
     static constexpr int end_of_file = -1;
 

@@ -16,6 +16,7 @@
 #include "ui/builder_actions.h"
 #include "ui/menu.h"
 #include "ui/prompts.h"
+#include "ui/status_line.h"
 #include "walk/walk_through.h"
 
 namespace {
@@ -32,8 +33,10 @@ enum main_choice {
 
 bool area_present(const area_class& area) { return area.area_number != -1; }
 
-// Shows the main menu once; returns the chosen line or -1 for Esc.
-int select_from_main_menu(int highlighted) {
+// Shows the main menu once, with the status line under it; returns the chosen line or -1
+// for Esc.
+int select_from_main_menu(int highlighted, const status_facts& facts) {
+    const status_line_shown status(facts);
     char text[] =
         "Create a New Area\nLoad an Area\nEdit Current Area\nSave Area\n"
         "Walk-Through Mode\nCredits\nExit";
@@ -76,14 +79,18 @@ int run_program() {
     empty_record_lists();
     int remembered_choice = choice_create;
     console_show_cursor(false);
+    start_status_action();
     const recovery_watch watched(area, area_changed);
     report_recovery_files();
     autosave autosaver(area);
-    // The failure an autosave reports has no place to be shown on the menus yet.
-    session_history history(area, [&autosaver] { autosaver.after_step(); });
+    session_history history(area, [&autosaver] {
+        const std::string failure = autosaver.after_step();
+        if (!failure.empty()) report_failure(failure);
+    });
 
     for (;;) {
-        int choice = select_from_main_menu(remembered_choice);
+        int choice = select_from_main_menu(remembered_choice,
+                                           {area.file_name, area.area_number, area_changed});
         if (is_history_pick(choice)) {
             // Taking a step back or again changes the area like any action.
             if (take_history_step(choice).taken) area_changed = true;
@@ -94,6 +101,7 @@ int run_program() {
             continue;
         }
         remembered_choice = choice;
+        start_status_action();
         switch (choice) {
             case choice_create:
                 if (create_area(area)) {

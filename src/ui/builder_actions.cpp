@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "ui/editor_results.h"
+#include "ui/status_line.h"
 
 namespace {
 
@@ -30,5 +31,13 @@ bool is_history_pick(int pick) { return pick == pick_undo || pick == pick_redo; 
 
 step_report take_history_step(int pick) {
     if (!listener) return {false, ""};
-    return pick == pick_undo ? listener->undo() : listener->redo();
+    step_report report = pick == pick_undo ? listener->undo() : listener->redo();
+    start_status_action();
+    report_result(report.message);
+    return report;
+}
+
+void add_history_key_help(std::vector<key_help>& lines) {
+    lines.push_back({"Ctrl-Z", "undo the last change"});
+    lines.push_back({"Ctrl-Y", "redo what was undone"});
 }

@@ -5,6 +5,9 @@
 
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "ui/key_help.h"
 
 constexpr int key_undo = 26;  // Ctrl-Z
 constexpr int key_redo = 25;  // Ctrl-Y
@@ -48,5 +51,8 @@ private:
 
 // Whether a screen's answer is the undo or the redo key (pick_undo, pick_redo).
 bool is_history_pick(int pick);
-// Undoes for pick_undo, redoes for pick_redo; without a listener nothing is taken.
+// Undoes for pick_undo, redoes for pick_redo, and says on the status line what was done;
+// without a listener nothing is taken.
 step_report take_history_step(int pick);
+// Adds Ctrl-Z and Ctrl-Y to a help window's lines.
+void add_history_key_help(std::vector<key_help>& lines);

@@ -100,37 +100,46 @@ std::string edit_class::run() {
     return changed ? text : given_text;
 }
 
+void edit_class::page_up() {
+    for (int i = 0; i < page_lines; ++i) cursor_up();
+}
+
+void edit_class::page_down() {
+    for (int i = 0; i < page_lines; ++i) cursor_down();
+}
+
+const edit_class::editor_key edit_class::extended_keys[] = {
+    {scan_left, "one character left", &edit_class::cursor_left},
+    {scan_right, "one character right", &edit_class::cursor_right},
+    {scan_up, "one line up", &edit_class::cursor_up},
+    {scan_down, "one line down", &edit_class::cursor_down},
+    {scan_home, "start of the line", &edit_class::line_start},
+    {scan_end, "end of the line", &edit_class::line_end},
+    {scan_page_up, "one page up", &edit_class::page_up},
+    {scan_page_down, "one page down", &edit_class::page_down},
+    {scan_delete, "delete the character under the cursor", &edit_class::delete_char},
+};
+
+std::vector<key_help> edit_class::key_help_lines() {
+    std::vector<key_help> lines = {{"Esc", "keep the text and go back"},
+                                   {"Backspace", "delete the character before the cursor"},
+                                   {"Enter", "new line (where the field has more than one)"}};
+    for (const editor_key& key : extended_keys)
+        lines.push_back({key_name(extended_key(key.scan_code)), key.words});
+    lines.push_back({"F1", "this help"});
+    return lines;
+}
+
 void edit_class::act_on_extended_key(int scan_code) {
-    switch (scan_code) {
-        case scan_home:
-            line_start();
-            break;
-        case scan_up:
-            cursor_up();
-            break;
-        case scan_page_up:
-            for (int i = 0; i < page_lines; ++i) cursor_up();
-            break;
-        case scan_left:
-            cursor_left();
-            break;
-        case scan_right:
-            cursor_right();
-            break;
-        case scan_end:
-            line_end();
-            break;
-        case scan_down:
-            cursor_down();
-            break;
-        case scan_page_down:
-            for (int i = 0; i < page_lines; ++i) cursor_down();
-            break;
-        case scan_delete:
-            delete_char();
-            break;
-        default:
-            break;
+    if (scan_code == scan_f1) {
+        show_key_help(key_help_lines(), {frame_attribute, text_attribute, heading_attribute});
+        return;
+    }
+    for (const editor_key& key : extended_keys) {
+        if (key.scan_code == scan_code) {
+            (this->*key.act)();
+            return;
+        }
     }
 }
 

@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/util_class.h"
 #include "platform/console.h"
+#include "ui/key_help.h"
 
 // Edits a copy of the text (null is the empty text) under the title
 // " Editting <field_name>..." and returns the result; the caller stores it where the text
@@ -31,6 +33,8 @@ public:
     // The keyboard loop up to Esc. Returns the text; when no key changed it, that is the
     // text exactly as it was given.
     std::string run();
+    // The help window's lines (F1): Esc, Backspace and Enter, then the extended keys' table.
+    static std::vector<key_help> key_help_lines();
 
     // Wraps every line that reaches 80 characters; returns the number of line feeds.
     int rewrap();
@@ -63,9 +67,8 @@ public:
     int16_t row;
     std::unique_ptr<screen_cell[]> saved_screen;  // rows 7 to bottom_row, all 80 columns
 
-    // The text being edited. It is held here rather than in the shared work buffer so that
-    // a longer text read from a file is edited whole, and so that breaking a line without
-    // a blank always has room for its extra line feed.
+    // The text being edited, held whole: a long text read from a file is edited as it
+    // is, and breaking a line without a blank always has room for its extra line feed.
     std::string text;
 
 private:
@@ -75,6 +78,17 @@ private:
     void act_on_extended_key(int scan_code);
     size_t start_of_line(size_t offset) const;
     size_t end_of_line(size_t offset) const;
+
+    void page_up();
+    void page_down();
+
+    // The extended keys and what they do, which also make the help window.
+    struct editor_key {
+        int scan_code;
+        const char* words;
+        void (edit_class::*act)();
+    };
+    static const editor_key extended_keys[];
 
     std::string given_text;  // as handed in, returned when no key changed the text
     bool changed = false;

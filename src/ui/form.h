@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ui/colour_sets.h"
+#include "ui/key_help.h"
 #include "ui/whole_keys.h"
 
 // Where a field shows its value: columns column..end_column of one row.
@@ -30,10 +31,24 @@ struct form_label {
     int end_column = 0;
 };
 
+// How a field's keys edit it, as the help window says it.
+enum class field_kind {
+    other,        // the label alone says it
+    typed_text,   // typed in place
+    number,       // digits typed in place
+    toggle,       // Yes and No
+    cycle,        // a few values in turn
+    list,         // a pick list
+    text_editor,  // the text editor
+    flag_list,    // the flag list
+    form,         // a form or list of its own
+};
+
 struct form_field {
     key_set keys;                // empty for a value that is only shown
     std::function<void()> show;  // paints the value; may be empty
     std::function<void()> edit;  // what the keys do; may be empty
+    field_kind kind = field_kind::other;
 };
 
 struct form_leave_key {
@@ -65,6 +80,13 @@ struct form {
 // that key's result. Keys that no field or leaving key holds are ignored, and so is
 // every extended key the form does not bind.
 int run_form(const form& f);
+
+// The innermost form being run, or null: the table whose keys the screen answers to now.
+const form* form_on_screen();
+
+// The help window's lines: each field's keys with its label and how it is edited, then the
+// leaving keys (with the form's own label where it has one), then F1.
+std::vector<key_help> form_key_help(const form& f);
 
 // The label's text as shown: without its "~" marks.
 int visible_width(const char* text);

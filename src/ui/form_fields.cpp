@@ -31,7 +31,8 @@ form_field shown_number(field_place place, const int16_t& value) {
 form_field text_line_field(key_set keys, field_place place, char*& value, const char* field_name) {
     char** v = &value;
     return {keys, [place, v] { show_in(place, *v); },
-            [v, field_name] { replace_string(*v, edit_text(*v, 1, field_name)); }};
+            [v, field_name] { replace_string(*v, edit_text(*v, 1, field_name)); },
+            field_kind::text_editor};
 }
 
 form_field text_block_field(key_set keys, int first_row, int last_row, char*& value, int max_lines,
@@ -39,7 +40,8 @@ form_field text_block_field(key_set keys, int first_row, int last_row, char*& va
     char** v = &value;
     return {
         keys, [v, first_row, last_row] { fill_rows(*v, first_row, last_row, value_colour); },
-        [v, max_lines, field_name] { replace_string(*v, edit_text(*v, max_lines, field_name)); }};
+        [v, max_lines, field_name] { replace_string(*v, edit_text(*v, max_lines, field_name)); },
+        field_kind::text_editor};
 }
 
 form_field typed_text_field(key_set keys, field_place place, char*& value, int max_length) {
@@ -47,24 +49,29 @@ form_field typed_text_field(key_set keys, field_place place, char*& value, int m
     return {keys, [place, v] { show_in(place, *v); },
             [place, v, max_length] {
                 replace_string(*v, input_text(place.column, place.row, *v, max_length).c_str());
-            }};
+            },
+            field_kind::typed_text};
 }
 
 form_field number_field(key_set keys, field_place place, int16_t& value, int max_digits) {
     int16_t* v = &value;
-    return {keys, shown_number(place, value).show, [place, v, max_digits] {
+    return {keys, shown_number(place, value).show,
+            [place, v, max_digits] {
                 *v = static_cast<int16_t>(
                     input_number(place.column, place.row, static_cast<uint16_t>(*v), max_digits));
-            }};
+            },
+            field_kind::number};
 }
 
 form_field signed_field(key_set keys, field_place place, int16_t& value, int max_digits, int low,
                         int high) {
     int16_t* v = &value;
-    return {keys, shown_number(place, value).show, [place, v, max_digits, low, high] {
+    return {keys, shown_number(place, value).show,
+            [place, v, max_digits, low, high] {
                 int typed = input_signed(place.column, place.row, *v, max_digits);
                 *v = static_cast<int16_t>(std::clamp(typed, low, high));
-            }};
+            },
+            field_kind::number};
 }
 
 form_field long_field(key_set keys, field_place place, uint32_t& value, int max_digits) {
@@ -73,18 +80,20 @@ form_field long_field(key_set keys, field_place place, uint32_t& value, int max_
             [place, v] {
                 print_ulong_field(*v, place.column, place.row, place.end_column, value_colour);
             },
-            [place, v, max_digits] { *v = input_long(place.column, place.row, *v, max_digits); }};
+            [place, v, max_digits] { *v = input_long(place.column, place.row, *v, max_digits); },
+            field_kind::number};
 }
 
 form_field yes_no_field(key_set keys, field_place place, int16_t& value) {
     int16_t* v = &value;
-    return {keys, [place, v] { show_in(place, *v ? "Yes" : "No"); }, [v] { *v = *v == 0 ? 1 : 0; }};
+    return {keys, [place, v] { show_in(place, *v ? "Yes" : "No"); }, [v] { *v = *v == 0 ? 1 : 0; },
+            field_kind::toggle};
 }
 
 form_field bit_field(key_set keys, field_place place, int16_t& value, int16_t bit) {
     int16_t* v = &value;
     return {keys, [place, v, bit] { show_in(place, (*v & bit) ? "Yes" : "No"); },
-            [v, bit] { *v = static_cast<int16_t>(*v ^ bit); }};
+            [v, bit] { *v = static_cast<int16_t>(*v ^ bit); }, field_kind::toggle};
 }
 
 form_field cycle_field(key_set keys, field_place place, int16_t& value,
@@ -98,7 +107,8 @@ form_field cycle_field(key_set keys, field_place place, int16_t& value,
             [v, count] {
                 int next = *v + 1;
                 *v = static_cast<int16_t>(next > 0 && next < count ? next : 0);
-            }};
+            },
+            field_kind::cycle};
 }
 
 form_field record_field(key_set keys, field_place place, int16_t& vnum, record_picker pick,
@@ -107,5 +117,5 @@ form_field record_field(key_set keys, field_place place, int16_t& vnum, record_p
     return {
         keys,
         [place, v, print] { print(*v, place.column, place.row, place.end_column, value_colour); },
-        [v, pick, offer_none] { *v = pick(*v, offer_none); }};
+        [v, pick, offer_none] { *v = pick(*v, offer_none); }, field_kind::list};
 }

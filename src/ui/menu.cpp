@@ -2,6 +2,7 @@
 
 #include "ui/builder_actions.h"
 #include "ui/editor_results.h"
+#include "ui/whole_keys.h"
 
 menu::menu(char* text, int left, int top, int right, int bottom, int frame_colour, int text_colour,
            int hot_colour)
@@ -32,21 +33,40 @@ int menu::history_pick(int key) const {
     return key == key_redo ? pick_redo : 0;
 }
 
+const menu_key menu_keys[] = {
+    {extended_key(scan_up), "previous line"},
+    {extended_key(scan_down), "next line"},
+    {key_enter, "choose the line"},
+    {key_escape, "go back"},
+};
+
+std::vector<key_help> menu_key_help(bool history_keys) {
+    std::vector<key_help> lines;
+    for (const menu_key& key : menu_keys) lines.push_back({key_name(key.code), key.words});
+    if (history_keys) add_history_key_help(lines);
+    lines.push_back({"F1", "this help"});
+    return lines;
+}
+
 int menu::select(int first) {
     paint_bar(text_colour);  // clears a bar left by an earlier selection
     current = static_cast<int16_t>(first);
     for (;;) {
         paint_bar(hot_colour);
-        int key = console_read_key();
+        const int key = read_whole_key();
+        if (asks_for_help(key)) {
+            show_key_help(menu_key_help(takes_history_keys),
+                          {frame_colour, text_colour, hot_colour});
+            continue;
+        }
         if (key == key_enter) return current > last ? -1 : current;
         if (key == key_escape) return -1;
         if (int pick = history_pick(key)) return pick;
-        if (key != 0) continue;
-        int scan = console_read_key();
+        const bool up = key == extended_key(scan_up);
         // An empty menu has no line to move to; moving would paint outside the window.
-        if (last < 0 || (scan != scan_up && scan != scan_down)) continue;
+        if (last < 0 || (!up && key != extended_key(scan_down))) continue;
         paint_bar(text_colour);
-        if (scan == scan_up) {
+        if (up) {
             current = current == 0 ? last : static_cast<int16_t>(current - 1);
         } else {
             current = current == last ? 0 : static_cast<int16_t>(current + 1);

@@ -2,8 +2,19 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "ui/key_help.h"
 #include "ui/textwin.h"
+
+// The keys of every menu, which make its help window.
+struct menu_key {
+    int code;  // as read_whole_key returns it
+    const char* words;
+};
+extern const menu_key menu_keys[4];
+// With history_keys also Ctrl-Z and Ctrl-Y.
+std::vector<key_help> menu_key_help(bool history_keys = false);
 
 class menu : public textwin {
 public:

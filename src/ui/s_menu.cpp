@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "ui/builder_actions.h"
+
 namespace {
 
 int caption_cells(int left, int right) { return right < left ? 0 : 2 * (right - left + 1); }
@@ -102,6 +104,32 @@ void s_menu::scroll_down(int lines) {
         view = line_feed + 1;
         ++first;
     }
+}
+
+const pick_key pick_keys[] = {
+    {extended_key(scan_up), pick_action::up, "previous line"},
+    {extended_key(scan_down), pick_action::down, "next line"},
+    {extended_key(scan_page_up), pick_action::page_up, "previous page"},
+    {extended_key(scan_page_down), pick_action::page_down, "next page"},
+    {key_enter, pick_action::choose, "choose the line"},
+    {key_escape, pick_action::leave, "go back"},
+    {'C', pick_action::create, "create a new one"},
+    {'c', pick_action::create, "create a new one"},
+};
+const int pick_key_count = sizeof pick_keys / sizeof pick_keys[0];
+
+std::vector<key_help> pick_key_help(bool with_caption, bool history_keys) {
+    std::vector<key_help> lines;
+    for (int at = 0; at < pick_key_count; ++at) {
+        const pick_key& key = pick_keys[at];
+        if (key.action == pick_action::create && !with_caption) continue;
+        const std::string name = key_name(key.code);
+        if (!lines.empty() && lines.back().key == name) continue;  // "C" and "c"
+        lines.push_back({name, key.words});
+    }
+    if (history_keys) add_history_key_help(lines);
+    lines.push_back({"F1", "this help"});
+    return lines;
 }
 
 int s_menu::select(int first_line) {

@@ -6,9 +6,29 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/console.h"
+#include "ui/key_help.h"
 #include "ui/menu.h"
+#include "ui/whole_keys.h"
+
+// What a key does in a pick list.
+enum class pick_action { up, down, page_up, page_down, choose, leave, create };
+
+struct pick_key {
+    int code;  // as read_whole_key returns it
+    pick_action action;
+    const char* words;
+};
+
+// The keys of every pick list, which run its loop and make its help window ("C" only where a
+// caption offers it).
+extern const pick_key pick_keys[];
+extern const int pick_key_count;
+// The help window's lines of a pick list, with or without a caption's "C" and the history
+// keys.
+std::vector<key_help> pick_key_help(bool with_caption, bool history_keys = false);
 
 class s_menu : public menu {
 public:
@@ -69,14 +89,25 @@ int s_menu::run_select(int first_line, paint_fn paint, render_fn render) {
     paint(bar_attribute);
     for (;;) {
         show_more_marks();
-        int key = console_read_key();
-        if (key == key_enter) return last == -1 ? -1 : current;
-        if (key == key_escape) return -1;
-        if (key == 'C' || key == 'c') return caption ? -2 : -1;
+        const int key = read_whole_key();
+        if (asks_for_help(key)) {
+            show_key_help(pick_key_help(caption != nullptr, takes_history_keys),
+                          {frame_colour, text_colour, hot_colour});
+            continue;
+        }
         if (int pick = history_pick(key)) return pick;
-        if (key != 0) continue;
-        switch (console_read_key()) {
-            case scan_up:
+        const pick_key* bound = nullptr;
+        for (int at = 0; at < pick_key_count && !bound; ++at)
+            if (pick_keys[at].code == key) bound = &pick_keys[at];
+        if (!bound) continue;
+        switch (bound->action) {
+            case pick_action::choose:
+                return last == -1 ? -1 : current;
+            case pick_action::leave:
+                return -1;
+            case pick_action::create:
+                return caption ? -2 : -1;
+            case pick_action::up:
                 if (current > 0) {
                     paint(line_attribute);
                     if (current == first) {
@@ -87,7 +118,7 @@ int s_menu::run_select(int first_line, paint_fn paint, render_fn render) {
                     paint(bar_attribute);
                 }
                 break;
-            case scan_down:
+            case pick_action::down:
                 if (current < last) {
                     paint(line_attribute);
                     if (current == first + page() - 1) {
@@ -98,21 +129,19 @@ int s_menu::run_select(int first_line, paint_fn paint, render_fn render) {
                     paint(bar_attribute);
                 }
                 break;
-            case scan_page_up:
+            case pick_action::page_up:
                 paint(line_attribute);
                 scroll_up(page());
                 current = static_cast<int16_t>(std::max(0, current - page()));
                 render();
                 paint(bar_attribute);
                 break;
-            case scan_page_down:
+            case pick_action::page_down:
                 paint(line_attribute);
                 scroll_down(page());
                 current = static_cast<int16_t>(std::min<int>(last, current + page()));
                 render();
                 paint(bar_attribute);
-                break;
-            default:
                 break;
         }
     }

@@ -24,6 +24,7 @@ public:
 
     bool has(int code) const;
     bool empty() const { return codes_.empty(); }
+    const std::vector<int>& codes() const { return codes_; }
 
 private:
     std::vector<int> codes_;

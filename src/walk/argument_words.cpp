@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "model/room_class.h"
 #include "walk/text_buffer.h"
 
 bool is_blank(char c) { return std::isspace((unsigned char)c) != 0; }
@@ -54,17 +55,11 @@ bool matches_keywords(const std::string& word, const char* keywords) {
     return list.find(" " + word + " ") != std::string::npos;
 }
 
-namespace {
-const char* const direction_words[] = {"north", "east", "south", "west", "up", "down"};
-const char* const direction_letters[] = {"n", "e", "s", "w", "u", "d"};
-}  // namespace
-
-const char* direction_word(int direction) { return direction_words[direction]; }
-
 int direction_from_word(const char* word) {
-    for (int direction = 0; direction < 6; ++direction) {
-        if (std::strcmp(word, direction_letters[direction]) == 0 ||
-            std::strcmp(word, direction_words[direction]) == 0)
+    for (int direction = 0; direction < direction_count; ++direction) {
+        const char* name = direction_word(direction);
+        // The one-letter form is the word's first letter.
+        if ((word[0] == name[0] && word[1] == '\0') || std::strcmp(word, name) == 0)
             return direction;
     }
     return -1;

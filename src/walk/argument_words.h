@@ -33,9 +33,6 @@ void empty_argument();
 // lower-cased, the word is taken as typed, so a capitalised word matches nothing.
 bool matches_keywords(const std::string& word, const char* keywords);
 
-// "north", "east", "south", "west", "up" or "down".
-const char* direction_word(int direction);
-
 // The direction a word names exactly ("n" or "north" is 0 ... "d" or "down" is 5;
 // case counts), or -1.
 int direction_from_word(const char* word);

@@ -6,6 +6,7 @@
 
 #include "format/record_list.h"
 #include "model/area_class.h"
+#include "model/record_editing.h"
 #include "model/reset_class.h"
 #include "model/room_class.h"
 #include "platform/console.h"
@@ -43,12 +44,15 @@ struct purge_kind {
     void (*remove)(reset_class* reset);
 };
 
-const purge_kind mobile_purge = {"Mpurge whom?\n", "They aren't here.\n", &mob_reset_list, 'M',
-                                 find_mob_reset,   delete_mob_reset};
+const purge_kind mobile_purge = {
+    "Mpurge whom?\n", "They aren't here.\n",
+    &mob_reset_list,  'M',
+    find_mob_reset,   [](reset_class* reset) { remove_mob_reset(*reset); }};
 
-const purge_kind object_purge = {"Opurge what?\n", "That isn't here.\n",
-                                 &obj_reset_list,  'O',
-                                 find_obj_reset,   [](reset_class* reset) { delete reset; }};
+const purge_kind object_purge = {
+    "Opurge what?\n", "That isn't here.\n",
+    &obj_reset_list,  'O',
+    find_obj_reset,   [](reset_class* reset) { remove_reset(*reset); }};
 
 reset_class* first_reset_in_room(const purge_kind& kind, const room_class* room) {
     for (reset_class* reset = *kind.list; reset; reset = reset->next)
@@ -111,7 +115,7 @@ void walk_rcreate(area_class& area, room_class* current) {
         stdout_write("Every room vnum is taken.\n");
         return;
     }
-    room_class* room = new room_class(vnum);
+    room_class* room = add_room_numbered(vnum);
     set_default_room_texts(room);
     // Only the destinations change: an existing exit keeps its door and texts.
     current->exits[direction].to_room = room->vnum;

@@ -10,6 +10,7 @@
 #include "editors/room_editor.h"
 #include "model/mob_class.h"
 #include "model/obj_class.h"
+#include "model/record_editing.h"
 #include "model/reset_class.h"
 #include "model/room_class.h"
 #include "platform/console.h"
@@ -35,16 +36,16 @@ void open_full_screen(area_class& area, room_class* current, const std::function
 }
 
 void load_reset(area_class& area, room_class* current, char type, int (*edit)(reset_class&)) {
-    reset_class* reset = new reset_class(type);
+    reset_class* reset = add_reset(type);
     reset->argument3 = current->vnum;
     // The reset stays whatever its form returns, unless it was left naming nothing.
     open_full_screen(area, current, [reset, edit] {
         edit(*reset);
         if (!names_nothing(*reset)) return;
         if (reset->type == 'M')
-            delete_mob_reset(reset);
+            remove_mob_reset(*reset);
         else
-            delete reset;
+            remove_reset(*reset);
     });
 }
 

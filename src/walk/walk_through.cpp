@@ -1,10 +1,12 @@
 #include "walk/walk_through.h"
 
+#include <cstdio>
 #include <optional>
 #include <string>
 
 #include "base/owned_string.h"
 #include "model/area_class.h"
+#include "model/record_editing.h"
 #include "model/room_class.h"
 #include "platform/console.h"
 #include "ui/builder_actions.h"
@@ -28,7 +30,7 @@ bool have_a_room(area_class& area) {
     int key = message_box("\n   No Rooms have been Created yet.\n          Create one(Y/N)?");
     if (key != 'Y' && key != 'y') return false;
     builder_action action;
-    room_class* room = new room_class(for_area{area.area_number});
+    room_class* room = add_record<room_class>(area.area_number);
     set_default_room_texts(room);
     action.name("creation of room #" + std::to_string(room->vnum));
     return true;
@@ -156,7 +158,9 @@ void walk_through(area_class& area) {
     current = walk_look(area, current);
     for (;;) {
         stdout_write("\n<1000hp 1000ma 1000mv > ");
-        stdin_read_line(text_buffer, text_buffer_size);
+        // F1 on an empty line is the "help" command.
+        if (stdin_read_line(text_buffer, text_buffer_size, scan_f1) < 0)
+            std::snprintf(text_buffer, text_buffer_size, "help");
         const walk_command command = parse_command_line();
         std::optional<builder_action> action;
         if (builds(command)) {

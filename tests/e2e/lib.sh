@@ -1,7 +1,7 @@
 # Helpers for the end-to-end scenarios: each scenario script sources this file, calls
 # e2e_setup, drives the real program in a private tmux server and checks the pane.
 # Needs ZW_BINARY (the program), ZW_DATA_DIR (list files and sample areas) and ZW_BUILD_DIR
-# (the build, for installing it), which run_all.sh exports. Works without a terminal and
+# (the build, for installing it), which run_scenario.sh exports. Works without a terminal and
 # without standard input.
 
 set -u

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/record_editing.h"
 #include "support/area_records_fixture.h"
 
 namespace {
@@ -104,7 +105,7 @@ TEST_F(reset_lists, deleting_a_mobile_reset_takes_its_group_and_leaves_the_neigh
         reset_class* resets[8] = {};
         for (int i = 0; c.types[i]; ++i)
             resets[i] = make_reset(c.types[i], static_cast<int16_t>(i));
-        delete_mob_reset(resets[c.doomed]);
+        remove_mob_reset(*resets[c.doomed]);
         EXPECT_EQ(list_text(mob_reset_list), c.left);
     }
 }

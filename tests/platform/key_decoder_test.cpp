@@ -44,7 +44,8 @@ const int home = extended_key(scan_home), end = extended_key(scan_end);
 const int up = extended_key(scan_up), down = extended_key(scan_down);
 const int left = extended_key(scan_left), right = extended_key(scan_right);
 const int page_up = extended_key(scan_page_up), page_down = extended_key(scan_page_down);
-const int del = extended_key(scan_delete), other = extended_key(scan_other);
+const int del = extended_key(scan_delete), other = extended_key(scan_other),
+          f1 = extended_key(scan_f1);
 
 struct sequence_case {
     const char* bytes;
@@ -83,13 +84,18 @@ const sequence_case sequences[] = {
     {"\x1b[6;5~", page_down},
     {"\x1bO5A", up},
     // Keys the forms have no use for: one ignorable extended key each.
+    // F1, the help key, in each terminal's form.
+    {"\x1bOP", f1},
+    {"\x1b[11~", f1},
+    {"\x1b[1;2P", f1},
+    {"\x1b[[A", f1},
     {"\x1b[2~", other},
-    {"\x1bOP", other},
+    {"\x1bOQ", other},
     {"\x1b[15~", other},
     {"\x1b[24;2~", other},
     {"\x1b[Z", other},
     {"\x1b[E", other},
-    {"\x1b[[A", other},
+    {"\x1b[[B", other},
     {"\x1b"
      "a",
      other},

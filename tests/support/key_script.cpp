@@ -24,6 +24,7 @@ const named_key named_keys[] = {
     {"PgDn", extended_key(scan_page_down)},
     {"Del", extended_key(scan_delete)},
     {"Other", extended_key(scan_other)},
+    {"F1", extended_key(scan_f1)},
 };
 
 int code_of(const std::string& name, const std::string& script) {

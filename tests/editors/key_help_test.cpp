@@ -1,0 +1,110 @@
+// The help window (F1) of every form lists every key the form's table binds, so a field
+// added without a label or an edit kind shows up here.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "editors/area_header_form.h"
+#include "editors/exit_editor.h"
+#include "editors/mob_editor.h"
+#include "editors/obj_editor.h"
+#include "editors/reset_editors.h"
+#include "editors/reset_group_editor.h"
+#include "editors/room_editor.h"
+#include "editors/shop_editor.h"
+#include "model/mob_class.h"
+#include "model/obj_class.h"
+#include "model/reset_class.h"
+#include "model/room_class.h"
+#include "support/editor_fixture.h"
+#include "support/key_script.h"
+#include "support/screen_text.h"
+#include "ui/form.h"
+
+namespace {
+
+// The help window's rows: the text between a row's two double-line frame cells.
+std::vector<std::string> help_rows() {
+    std::vector<std::string> rows;
+    for (int row = 1; row <= 25; ++row) {
+        const std::string text = screen_text(row);
+        const size_t left = text.find('\xBA');
+        const size_t right = text.rfind('\xBA');
+        if (left != std::string::npos && right > left + 1)
+            rows.push_back(text.substr(left + 1, right - left - 1));
+    }
+    return rows;
+}
+
+// A help line for the key: the key's name at the start of a column, then words.
+bool names_key(const std::vector<std::string>& rows, const std::string& name) {
+    for (const std::string& row : rows) {
+        for (size_t at = row.find(name); at != std::string::npos; at = row.find(name, at + 1)) {
+            const bool column_start = at == 1 || (at >= 2 && row.compare(at - 2, 2, "  ") == 0);
+            const size_t words = row.find_first_not_of(' ', at + name.size());
+            if (column_start && row.compare(at + name.size(), 2, "  ") == 0 &&
+                words != std::string::npos)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Every key of the form on the screen has its line in the help window shown over it.
+void expect_every_bound_key_named() {
+    const form* shown = form_on_screen();
+    ASSERT_NE(shown, nullptr);
+    const std::vector<std::string> rows = help_rows();
+    std::vector<const key_set*> bound;
+    for (const form_field& field : shown->fields) bound.push_back(&field.keys);
+    for (const form_leave_key& leave : shown->leave_keys) bound.push_back(&leave.keys);
+    for (const key_set* keys : bound)
+        for (int code : keys->codes())
+            EXPECT_TRUE(names_key(rows, key_name(code))) << key_name(code) << "\n" << screen_dump();
+}
+
+class form_help : public editor_test {};
+
+TEST_F(form_help, every_form_names_every_key_its_table_binds) {
+    mob_class* keeper = new mob_class(int16_t{1201});
+    keeper->shop = new shop_record;
+    obj_class* obj = new obj_class(int16_t{1202});
+    room_class* room = new room_class(int16_t{1203});
+    reset_class* mob_reset = new reset_class('M');
+    reset_class* obj_reset = new reset_class('O');
+    reset_class* put_reset = new reset_class('P');
+    reset_class* equip = new reset_class('E');
+    reset_class* give = new reset_class('G');
+    area_class area;
+    area.area_number = 12;
+    // Each screen with the keys that lead to it from the one opened.
+    const struct {
+        const char* name;
+        const char* keys;
+        std::function<void()> open;
+    } screens[] = {
+        {"mobile", "", [&] { edit_mobile(*keeper); }},
+        {"object", "", [&] { edit_object(*obj); }},
+        {"object values", "8", [&] { edit_object(*obj); }},
+        {"apply", "9C", [&] { edit_object(*obj); }},
+        {"room", "", [&] { edit_room(*room); }},
+        {"exit", "", [&] { edit_exit(*room, 0); }},
+        {"shop", "", [&] { edit_shop(*keeper); }},
+        {"mobile reset", "", [&] { edit_mob_reset(*mob_reset); }},
+        {"object reset", "", [&] { edit_obj_reset(*obj_reset); }},
+        {"put reset", "", [&] { edit_put_reset(*put_reset); }},
+        {"equip reset", "", [&] { edit_equip_reset(*equip); }},
+        {"give reset", "", [&] { edit_give_reset(*give); }},
+        {"area header", "", [&] { edit_area_header(area); }},
+    };
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        queue_keys(con, std::string(screen.keys) + "{F1}");
+        con.then(expect_every_bound_key_named);
+        EXPECT_TRUE(con.run_until_keys_run_out(screen.open));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+// The help window of the screens whose keys are fixed tables: the pick list (with and
+// without a caption), the menu and the text editor.
+#include "ui/key_help.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/memory_console.h"
+#include "support/key_script.h"
+#include "support/screen_text.h"
+#include "ui/edit_class.h"
+#include "ui/menu.h"
+#include "ui/s_menu.h"
+
+namespace {
+
+// Whether every key of the table has its line on the screen: the name, two blanks, words.
+bool all_named(const std::vector<key_help>& lines) {
+    for (const key_help& line : lines)
+        if (find_on_screen(line.key + "  ") == 0 || find_on_screen(line.words) == 0) return false;
+    return true;
+}
+
+TEST(key_help_window, each_fixed_screen_lists_its_table_on_f1_and_question_mark) {
+    memory_console con;
+    char lines[] = "one\ntwo";
+    const struct {
+        const char* name;
+        const char* keys;
+        std::vector<key_help> table;
+        std::function<void()> run;
+    } screens[] = {
+        {"pick list with a caption", "{F1}", pick_key_help(true),
+         [&] {
+             s_menu list(lines, 21, 6, 59, 20, 4, 7, 12, "Press 'C' to Create", 26);
+             list.draw();
+             list.select(0);
+         }},
+        {"pick list", "?", pick_key_help(false),
+         [&] {
+             s_menu list(lines, 21, 6, 59, 20, 4, 7, 12);
+             list.draw();
+             list.select(0);
+         }},
+        {"menu", "?", menu_key_help(),
+         [&] {
+             menu m(lines, 30, 8, 50, 18, 3, 7, 15);
+             m.draw();
+             m.select(0);
+         }},
+        {"text editor", "{F1}", edit_class::key_help_lines(), [] { edit_text("text", 5, "Look"); }},
+    };
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        queue_keys(con, screen.keys);
+        const std::vector<key_help>& table = screen.table;
+        con.then([&table] { EXPECT_TRUE(all_named(table)) << screen_dump(); });
+        EXPECT_TRUE(con.run_until_keys_run_out(screen.run));
+    }
+    EXPECT_EQ(pick_key_help(false).size() + 1, pick_key_help(true).size())
+        << "C only with a caption";
+}
+
+TEST(key_help_window, any_key_closes_it_and_puts_the_screen_back) {
+    memory_console con;
+    console_write("under the window");
+    const std::string before = screen_text(12) + screen_attrs(12);
+    con.key('x');
+    show_key_help({{"Esc", "go back"}}, {4, 7, 12});
+    EXPECT_TRUE(con.script_done());
+    EXPECT_EQ(screen_text(12) + screen_attrs(12), before);
+}
+
+}  // namespace
