@@ -12,30 +12,16 @@
 #include "platform/memory_console.h"
 #include "platform/text_file.h"
 
-namespace {
-
-struct rejected_input {};
-
-void reject(const char*, int64_t) { throw rejected_input{}; }
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     memory_console con;
-    parse_error_handler previous = set_parse_error_handler(&reject);
-    {
-        area_class area;  // its destruction empties every list, whatever was read
-        try {
-            text_file file(std::string(reinterpret_cast<const char*>(data), size));
-            read_area_file(area, &file);
-            arrange_read_area(area);
-            if (FILE* sink = std::fopen("/dev/null", "w")) {
-                write_area_blocks(area, sink);
-                std::fclose(sink);
-            }
-        } catch (const rejected_input&) {
-        }
+    separate_area read;  // its destruction empties every list, whatever was read
+    text_file file(std::string(reinterpret_cast<const char*>(data), size));
+    read_context in(file);
+    if (guarded_read([&] { read_area_file(read.area, &in); })) return 0;
+    arrange_read_area(read.area);
+    if (FILE* sink = std::fopen("/dev/null", "w")) {
+        write_area_blocks(read.area, sink);
+        std::fclose(sink);
     }
-    set_parse_error_handler(previous);
     return 0;
 }

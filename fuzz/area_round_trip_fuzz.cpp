@@ -24,10 +24,6 @@
 
 namespace {
 
-struct rejected_input {};
-
-void reject(const char*, int64_t) { throw rejected_input{}; }
-
 // In a list sorted by vnum, records that share a vnum stand side by side.
 template <class record>
 bool shares_a_vnum(const record* head) {
@@ -43,13 +39,11 @@ struct saved_area {
 
 // The bytes read, arranged as after a load and saved; nothing when the reader refuses them.
 std::optional<saved_area> load_and_save(const std::string& bytes) {
-    area_class area;  // its destruction empties every list, whatever was read
-    try {
-        text_file file(bytes);
-        read_area_file(area, &file);
-    } catch (const rejected_input&) {
-        return std::nullopt;
-    }
+    separate_area read;  // its destruction empties every list, whatever was read
+    area_class& area = read.area;
+    text_file file(bytes);
+    read_context in(file);
+    if (guarded_read([&] { read_area_file(area, &in); })) return std::nullopt;
     arrange_read_area(area);
     char* saved = nullptr;
     size_t size = 0;
@@ -57,9 +51,9 @@ std::optional<saved_area> load_and_save(const std::string& bytes) {
     if (!out) std::abort();
     if (!write_area_blocks_in_its_line_ends(area, out)) std::abort();
     std::fclose(out);
-    saved_area result{std::string(saved, size), shares_a_vnum(mob_list) ||
-                                                    shares_a_vnum(obj_list) ||
-                                                    shares_a_vnum(room_list)};
+    saved_area result{std::string(saved, size), shares_a_vnum(read.records.mobs) ||
+                                                    shares_a_vnum(read.records.objects) ||
+                                                    shares_a_vnum(read.records.rooms)};
     std::free(saved);
     return result;
 }
@@ -84,7 +78,6 @@ std::optional<saved_area> load_and_save(const std::string& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     memory_console con;
-    parse_error_handler previous = set_parse_error_handler(&reject);
     std::optional<saved_area> first =
         load_and_save(std::string(reinterpret_cast<const char*>(data), size));
     if (first) {
@@ -95,6 +88,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (first->vnums_shared && !load_and_save(second->bytes))
             fail("a file saved twice does not load", second->bytes);
     }
-    set_parse_error_handler(previous);
     return 0;
 }

@@ -6,7 +6,7 @@
 
 #include "base/owned_string.h"
 #include "format/parse_error.h"
-#include "format/read_state.h"
+#include "format/read_context.h"
 #include "model/area_class.h"
 #include "model/area_reader.h"
 #include "model/area_writer.h"
@@ -17,42 +17,6 @@
 #include "platform/text_file.h"
 
 namespace {
-
-struct parse_failure {
-    std::string message;
-};
-
-// The reader cannot go on after a parse error; throwing takes the checker back to the
-// next file, and the records read so far are cleared with the lists.
-void throw_parse_failure(const char* message, int64_t) { throw parse_failure{message}; }
-
-// The lines dropped by the block readers of the file being read.
-std::vector<dropped_line>* dropped_lines = nullptr;
-
-void collect_dropped_line(dropped_block block, int16_t vnum, int line) {
-    if (dropped_lines) dropped_lines->push_back({block, vnum, line});
-}
-
-// Installs the checker's handlers while one file is read and puts the previous ones back.
-class reading_handlers {
-public:
-    explicit reading_handlers(std::vector<dropped_line>* dropped)
-        : previous_error_(set_parse_error_handler(&throw_parse_failure)),
-          previous_listener_(set_dropped_entry_listener(&collect_dropped_line)) {
-        dropped_lines = dropped;
-    }
-    ~reading_handlers() {
-        dropped_lines = nullptr;
-        set_dropped_entry_listener(previous_listener_);
-        set_parse_error_handler(previous_error_);
-    }
-    reading_handlers(const reading_handlers&) = delete;
-    reading_handlers& operator=(const reading_handlers&) = delete;
-
-private:
-    parse_error_handler previous_error_;
-    dropped_entry_listener previous_listener_;
-};
 
 // The lists hold mobiles, objects and rooms newest first; the model keeps file order.
 template <class record, class model, class copy>
@@ -73,21 +37,21 @@ void collect_resets(const reset_class* head, std::vector<reset_record>& out) {
             {reset->type, reset->argument1, reset->argument2, reset->argument3, reset->line});
 }
 
-void collect_records(area_model& area) {
-    collect_reversed(mob_list, area.mobiles, [](const mob_class& mob, mobile_record& kept) {
+void collect_records(const area_records& records, area_model& area) {
+    collect_reversed(records.mobs, area.mobiles, [](const mob_class& mob, mobile_record& kept) {
         kept.action_flags = mob.action_flags;
         kept.affect_flags = mob.affect_flags;
         kept.languages_known = mob.languages_known;
         kept.special_function = text_or_empty(mob.special_function);
         kept.spell_name = text_or_empty(mob.spell_name);
     });
-    collect_reversed(obj_list, area.objects, [](const obj_class& obj, object_record& kept) {
+    collect_reversed(records.objects, area.objects, [](const obj_class& obj, object_record& kept) {
         kept.item_type = obj.item_type;
         kept.object_flags = obj.object_flags;
         kept.wear_flags = obj.wear_flags;
         for (int i = 0; i < 4; ++i) kept.values[i] = obj.values[i];
     });
-    collect_reversed(room_list, area.rooms, [](const room_class& room, room_record& kept) {
+    collect_reversed(records.rooms, area.rooms, [](const room_class& room, room_record& kept) {
         kept.flags = room.flags;
         kept.sector_type = room.sector_type;
         for (int d = 0; d < direction_count; ++d) {
@@ -98,9 +62,7 @@ void collect_records(area_model& area) {
         kept.has_trigger = room.trigger != nullptr;
         if (room.trigger) kept.trigger_name = text_or_empty(room.trigger->name);
     });
-    for (const reset_class* head :
-         {mob_reset_list, obj_reset_list, put_reset_list, door_reset_list, r_reset_list})
-        collect_resets(head, area.resets);
+    for (const reset_class* head : records.resets) collect_resets(head, area.resets);
 }
 
 // What saving the freshly read area in the editor would write.
@@ -173,30 +135,26 @@ area_model read_area_model(const std::string& file, int order, const std::string
     area_model model;
     model.file = file;
     model.order = order;
-    area_class area;
-    area.clear();
-    {
-        reading_handlers handlers(&model.dropped);
-        try {
-            text_file input(bytes);
-            read_area_file(area, &input);
-        } catch (const parse_failure& failure) {
-            findings.add({file,
-                          current_line(),
-                          severity::error,
-                          "parse-error",
-                          failure.message + " (the editor stops reading here)",
-                          {},
-                          order});
-            area.clear();
-            return model;
-        }
+    separate_area read;
+    text_file input(bytes);
+    read_context in(input, file);
+    if (std::optional<parse_failure> failure =
+            guarded_read([&] { read_area_file(read.area, &in); })) {
+        findings.add({file,
+                      static_cast<int>(failure->line),
+                      severity::error,
+                      "parse-error",
+                      failure->message + " (the editor stops reading here)",
+                      {},
+                      order});
+        return model;
     }
-    collect_records(model);
-    note_rewrite(model, bytes, written_text(area), findings);
+    for (const dropped_entry& entry : in.dropped)
+        model.dropped.push_back({entry.block, entry.vnum, entry.line});
+    collect_records(read.records, model);
+    note_rewrite(model, bytes, written_text(read.area), findings);
     // As loading does: an area without records counts as area 0.
-    model.area_number = area.area_number == -1 ? 0 : area.area_number;
-    area.clear();
+    model.area_number = read.area.area_number == -1 ? 0 : read.area.area_number;
     model.loaded = true;
     return model;
 }

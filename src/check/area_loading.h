@@ -10,7 +10,7 @@
 // Reads the file's bytes as the editor loads them. A parse error becomes an error finding
 // (its message, at the line the reader stopped on) and leaves the model unloaded; a file
 // the editor would write back differently gets a note at the first line that would change.
-// The reader's record lists are empty again afterwards.
+// The file is read into lists of its own, which are gone again afterwards.
 area_model read_area_model(const std::string& file, int order, const std::string& bytes,
                            finding_list& findings);
 

@@ -16,15 +16,6 @@ const char* const list_file_names[] = {
     "SPECFUNS.LST", "RSPECS.LST",  "TRIGGERS.LST",
 };
 
-struct list_failure {
-    std::string message;
-    int line;
-};
-
-void throw_list_failure(const char* message, int64_t) {
-    throw list_failure{message, current_line()};
-}
-
 std::string lower_case(std::string word) {
     for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return word;
@@ -37,25 +28,23 @@ bool read_list(const std::string& folder, const char* name, list_file_reader::en
                finding_list& findings, entry_reader read_entry) {
     std::string path = find_in_folder(folder, name);
     if (path.empty()) return false;
-    parse_error_handler previous = set_parse_error_handler(&throw_list_failure);
-    line_number = 1;  // the findings name lines as builders count them
     bool read = true;
-    try {
+    std::optional<parse_failure> failure = guarded_read([&] {
         list_file_reader list(path.c_str(), form);
         read = list.is_open();
+        if (read) list.file()->line_number = 1;  // the findings name lines as builders count them
         while (read && list.next_entry()) read_entry(list);
-    } catch (const list_failure& failure) {
+    });
+    if (failure) {
         findings.add({path,
-                      failure.line,
+                      static_cast<int>(failure->line),
                       severity::error,
                       "parse-error",
-                      failure.message + " (the editor's start-up check stops here)",
+                      failure->message + " (the editor's start-up check stops here)",
                       {},
                       -1});
         read = false;
     }
-    set_parse_error_handler(previous);
-    line_number = 0;
     return read;
 }
 

@@ -11,7 +11,7 @@ namespace {
 // The name buffer of a lookup holds 80 bytes with its terminator.
 constexpr size_t longest_name = 79;
 
-void report_line_feeds_in_name(const std::string& name) {
+void report_line_feeds_in_name(const std::string& name, int64_t line_number) {
     size_t feeds = static_cast<size_t>(std::count(name.begin(), name.end(), '\n'));
     for (size_t i = 0; i < feeds; ++i) {
         stdout_printf(" Newline detected(line %lld): Missing '~'?\n",
@@ -49,39 +49,42 @@ std::unique_ptr<text_file> open_list_file(const char* name) {
 
 }  // namespace
 
-bool is_list_end(const std::string& entry_name, const text_file* f) {
+bool is_list_end(const std::string& entry_name, const read_context* f) {
     return entry_name == "END" || (entry_name.empty() && f->at_end());
 }
 
 list_file_reader::list_file_reader(const char* name, entry_form form)
-    : file_(open_list_file(name)), form_(form) {}
+    : file_(open_list_file(name)),
+      in_(file_ ? std::make_unique<read_context>(*file_, name) : nullptr),
+      form_(form) {}
 
 bool list_file_reader::next_entry() {
-    if (!file_ || ended_) return false;
+    if (!in_ || ended_) return false;
     if (form_ == marked) {
         // The marker is consumed even when it ends the list.
-        marker_ = read_char(file_.get());
+        marker_ = read_char(in_.get());
         if (marker_ == 'X') return false;
     }
-    read_string(&name_, file_.get());
-    return !is_list_end(name_, file_.get());
+    read_string(&name_, in_.get());
+    return !is_list_end(name_, in_.get());
 }
 
 bool list_file_reader::read_value(int16_t& value) {
-    ended_ = ended_ || !file_ || !try_read_integer(file_.get(), &value);
+    ended_ = ended_ || !in_ || !try_read_integer(in_.get(), &value);
     return !ended_;
 }
 
 bool list_file_reader::read_bits(uint32_t& bits) {
-    ended_ = ended_ || !file_ || !try_read_flags(file_.get(), &bits);
+    ended_ = ended_ || !in_ || !try_read_flags(in_.get(), &bits);
     return !ended_;
 }
 
-void check_list_file(const char* name) {
-    line_number = 0;
+void check_list_file(const char* name, list_check_form form) {
     stdout_printf("Checking file: %s\n", name);
-    bool marked_entries = list_check_phase == 2 || list_check_phase == 3;
-    bool numbered_entries = list_check_phase == 0 || list_check_phase == 2;
+    bool marked_entries =
+        form == list_check_form::spell_list || form == list_check_form::trigger_list;
+    bool numbered_entries =
+        form == list_check_form::value_and_flag_list || form == list_check_form::spell_list;
     list_file_reader list(name,
                           marked_entries ? list_file_reader::marked : list_file_reader::unmarked);
     if (!list.is_open()) {
@@ -90,7 +93,7 @@ void check_list_file(const char* name) {
         return;
     }
     while (list.next_entry()) {
-        report_line_feeds_in_name(list.name());
+        report_line_feeds_in_name(list.name(), list.file()->line_number);
         if (numbered_entries) read_flags(list.file());
     }
 }

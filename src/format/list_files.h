@@ -7,16 +7,20 @@
 #include <memory>
 #include <string>
 
+#include "format/read_context.h"
 #include "platform/text_file.h"
 
-// Checks one list file in the entry form chosen by list_check_phase (0 value and flag
-// lists, 1 name lists, 2 the spell list, 3 the trigger list), reporting on the console's
-// standard output a file that cannot be opened and every name that runs over a line end.
-void check_list_file(const char* name);
+// The entry forms the start-up check knows, in the order it checks them.
+enum class list_check_form { value_and_flag_list, name_list, spell_list, trigger_list };
+
+// Checks one list file in the entry form, reporting on the console's standard output a
+// file that cannot be opened and every name that runs over a line end. A malformed number
+// is a parse error (parse_error.h) naming the file.
+void check_list_file(const char* name, list_check_form form);
 
 // True when the entry name just read ends the list: "END", or nothing left in the file
 // (a list without its "END" must not be read forever).
-bool is_list_end(const std::string& entry_name, const text_file* f);
+bool is_list_end(const std::string& entry_name, const read_context* f);
 
 // Walks the entries of one list file in file order; every reader of list files goes
 // through it. next_entry reads an entry's marker (marked lists only: the spell and
@@ -35,7 +39,7 @@ public:
     list_file_reader& operator=(const list_file_reader&) = delete;
 
     // False when the file cannot be opened; there are then no entries.
-    bool is_open() const { return file_ != nullptr; }
+    bool is_open() const { return in_ != nullptr; }
     // Reads the next entry; false at the end of the list: the name "END", the marker "X"
     // of a marked list, or the end of the file. (In a marked list the marker is read
     // first, so a line "END~" gives the marker E and the name ND.)
@@ -47,10 +51,11 @@ public:
 
     int marker() const { return marker_; }
     const std::string& name() const { return name_; }
-    text_file* file() { return file_.get(); }
+    read_context* file() { return in_.get(); }
 
 private:
     std::unique_ptr<text_file> file_;
+    std::unique_ptr<read_context> in_;
     entry_form form_;
     bool ended_ = false;
     int marker_ = 0;

@@ -1,21 +1,35 @@
-// The fatal error of a malformed area or list file.
+// The error that ends the reading of a malformed area or list file. It is a value: the
+// reader stops, and whoever started the read decides what to show.
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
-// Receives the message and the line number once they are on the screen. The default one
-// is exit_with_parse_message; the program installs one that first puts the terminal back,
-// tests and the fuzzer install one that throws.
-using parse_error_handler = void (*)(const char* message, int64_t line);
+class read_context;
 
-// Repeats the message on the process's own standard output and ends the program with exit
-// status 1.
-[[noreturn]] void exit_with_parse_message(const char* message, int64_t line);
+// The reader's own message, the line it stopped on and the file's name as the reader was
+// given it.
+struct parse_failure {
+    std::string message;
+    int64_t line;
+    std::string file;
+};
 
-// Installs a handler (null restores the default one) and returns the one it replaces.
-parse_error_handler set_parse_error_handler(parse_error_handler handler);
+// Ends the read: throws the failure at the context's current line, which only
+// guarded_read catches.
+[[noreturn]] void parse_error(const read_context& in, const char* message);
 
-// Shows "message\nLine #n\n\n" on the console's standard output (clearing the screen
-// first unless the start-up check of the list files is running) and hands over to the
-// handler; never returns.
-[[noreturn]] void parse_error(const char* message);
+// Runs a read; the parse error that ended it, or nothing when it read to its end.
+template <class reading>
+std::optional<parse_failure> guarded_read(reading&& read) {
+    try {
+        read();
+    } catch (const parse_failure& failure) {
+        return failure;
+    }
+    return std::nullopt;
+}
+
+// "message\nLine #n\n\n": the failure as the start-up check and the editor show it.
+std::string parse_failure_text(const parse_failure& failure);

@@ -5,22 +5,22 @@
 namespace {
 
 // Next byte, counting a line feed as it is consumed.
-int next(text_file* f) {
+int next(read_context* f) {
     int c = f->get();
-    if (c == '\n') ++line_number;
+    if (c == '\n') ++f->line_number;
     return c;
 }
 
 // First byte that is not white space, or end_of_file.
-int skip_white_space(text_file* f) {
+int skip_white_space(read_context* f) {
     int c = next(f);
     while (is_white_space(c)) c = next(f);
     return c;
 }
 
 // Gives a byte back without it staying counted: it is counted again when re-read.
-void push_back(text_file* f, int c) {
-    if (c == '\n') --line_number;
+void push_back(read_context* f, int c) {
+    if (c == '\n') --f->line_number;
     f->unget(c);
 }
 
@@ -29,7 +29,7 @@ bool is_trailing_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c 
 // The digits of one term of a number, in the wrap-around arithmetic of T; c holds the
 // first digit and is left on the byte after the last.
 template <typename T>
-T read_digits(text_file* f, int& c) {
+T read_digits(read_context* f, int& c) {
     T value = 0;
     while (is_digit(c)) {
         value = static_cast<T>(value * 10 + (c - '0'));
@@ -40,12 +40,12 @@ T read_digits(text_file* f, int& c) {
 
 }  // namespace
 
-int read_char(text_file* f) {
+int read_char(read_context* f) {
     int c = skip_white_space(f);
     return c == text_file::end_of_file ? end_of_file_char : c;
 }
 
-void read_string(std::string* dest, text_file* f) {
+void read_string(std::string* dest, read_context* f) {
     if (dest) dest->clear();
     int c = skip_white_space(f);
     while (c != '~' && c != text_file::end_of_file) {
@@ -58,13 +58,13 @@ void read_string(std::string* dest, text_file* f) {
     dest->resize(length);
 }
 
-void read_string_into(char*& field, text_file* f) {
+void read_string_into(char*& field, read_context* f) {
     std::string text;
     read_string(&text, f);
     replace_string(field, text);
 }
 
-void read_word(std::string* dest, text_file* f) {
+void read_word(std::string* dest, read_context* f) {
     if (dest) dest->clear();
     int c = skip_white_space(f);
     while (c != text_file::end_of_file && !is_white_space(c)) {
@@ -76,7 +76,7 @@ void read_word(std::string* dest, text_file* f) {
 
 // A "|" joins terms into their sum; read as a loop so that a long chain of terms cannot
 // exhaust the stack.
-bool try_read_integer(text_file* f, int16_t* value) {
+bool try_read_integer(read_context* f, int16_t* value) {
     uint16_t sum = 0;
     int c;
     do {
@@ -98,7 +98,7 @@ bool try_read_integer(text_file* f, int16_t* value) {
     return true;
 }
 
-bool try_read_flags(text_file* f, uint32_t* value) {
+bool try_read_flags(read_context* f, uint32_t* value) {
     uint32_t sum = 0;
     int c;
     do {
@@ -111,19 +111,19 @@ bool try_read_flags(text_file* f, uint32_t* value) {
     return true;
 }
 
-int16_t read_integer(text_file* f) {
+int16_t read_integer(read_context* f) {
     int16_t value;
-    if (!try_read_integer(f, &value)) parse_error("Integer Expected");
+    if (!try_read_integer(f, &value)) parse_error(*f, "Integer Expected");
     return value;
 }
 
-uint32_t read_flags(text_file* f) {
+uint32_t read_flags(read_context* f) {
     uint32_t value;
-    if (!try_read_flags(f, &value)) parse_error("Flag Value Expected");
+    if (!try_read_flags(f, &value)) parse_error(*f, "Flag Value Expected");
     return value;
 }
 
-void skip_rest_of_line(text_file* f) {
+void skip_rest_of_line(read_context* f) {
     int c = next(f);
     while (c != '\n' && c != text_file::end_of_file) c = next(f);
 }

@@ -6,12 +6,12 @@
 
 #include "format/read_primitives.h"
 
-// Hands each vnum to read_entry, which reads the body of its entry. A missing "#" ends the
-// program with the block's own message.
+// Hands each vnum to read_entry, which reads the body of its entry. A missing "#" is the
+// parse error of the block's own message.
 template <class entry_reader>
-void read_vnum_entries(text_file* f, const char* missing_hash_message, entry_reader read_entry) {
+void read_vnum_entries(read_context* f, const char* missing_hash_message, entry_reader read_entry) {
     for (;;) {
-        if (read_char(f) != '#') parse_error(missing_hash_message);
+        if (read_char(f) != '#') parse_error(*f, missing_hash_message);
         int16_t vnum = read_integer(f);
         if (vnum == 0) return;
         read_entry(vnum);

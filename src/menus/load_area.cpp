@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "base/owned_string.h"
+#include "format/parse_error.h"
+#include "format/read_context.h"
 #include "format/record_list.h"
 #include "menus/save_area.h"
 #include "model/area_class.h"
@@ -18,6 +20,7 @@
 #include "ui/prompts.h"
 #include "ui/s_menu.h"
 #include "ui/status_line.h"
+#include "ui/textwin.h"
 
 namespace {
 
@@ -53,8 +56,17 @@ std::string loaded_message(const area_class& area) {
            counted(static_cast<long>(records_of(room_list).size()), "room");
 }
 
-void restore_file_name(area_class& area, const std::string& previous) {
-    replace_string(area.file_name, previous.empty() ? nullptr : previous.c_str());
+// The reader's message and line as the start-up check shows them, below the file's name,
+// in the colours of the other error messages but wide enough for the longest message;
+// waits for a key.
+void show_parse_failure(const parse_failure& failure) {
+    std::string text = " The area file " + failure.file + " could not be loaded:\n\n " +
+                       failure.message + "\n Line #" + std::to_string(failure.line);
+    textwin window(&text[0], 3, 8, 78, 15, 4, 12, 3);
+    window.draw();
+    console_read_key();
+    report_failure(failure.file + " could not be loaded: " + failure.message + " (line " +
+                   std::to_string(failure.line) + ")");
 }
 
 }  // namespace
@@ -83,39 +95,36 @@ int load_area(area_class& area) {
     int chosen = pick_area_file(names, &chosen_name);
     if (chosen < 0) return chosen;
 
-    std::string previous = text_or_empty(area.file_name);
-    replace_string(area.file_name, chosen_name.c_str());
-
     std::unique_ptr<text_file> file = text_file::open(chosen_name);
     if (!file) {
         const char* unopened = "\n        Couldn't open File.";
         report_failure(unopened);
         message_box(unopened);
-        restore_file_name(area, previous);
         return -1;
     }
 
     if (area.area_number != -1) {
         int key = message_box("    Area already Created or Loaded.\n           Save First(Y/N)?");
         bool yes = key == 'Y' || key == 'y';
-        if (!yes && key != 'N' && key != 'n') {
-            restore_file_name(area, previous);
-            return -1;
-        }
+        if (!yes && key != 'N' && key != 'n') return -1;
         // A failed save keeps the current area: nothing is loaded over it.
-        if (yes && !write_area_file(area, previous.c_str())) {
-            restore_file_name(area, previous);
-            return -1;
-        }
-        area.clear();
-        replace_string(area.file_name, chosen_name.c_str());
+        if (yes && !write_area_file(area, text_or_empty(area.file_name))) return -1;
     }
 
-    read_area_file(area, file.get());
+    // Read apart, so that a malformed file leaves the current area as it was.
+    separate_area read;
+    read_context in(*file, chosen_name);
+    if (std::optional<parse_failure> failure =
+            guarded_read([&] { read_area_file(read.area, &in); })) {
+        show_parse_failure(*failure);
+        return -1;
+    }
     file.reset();
 
-    arrange_read_area(area);
-    if (area.area_number == -1) area.area_number = 0;
+    arrange_read_area(read.area);
+    if (read.area.area_number == -1) read.area.area_number = 0;
+    replace_string(read.area.file_name, chosen_name.c_str());
+    area.take_read_area(read.area, in.line_number);
 
     report_result(loaded_message(area));
     write_area_file(area, backup_file_name(area.file_name).c_str());

@@ -223,39 +223,39 @@ void take_list(record_run& run, R* head) {
 // A record to fill, in no list: the constructors link records into the area's lists, and
 // the restore links them itself.
 template <class R>
-R* unlinked_record(R*& head) {
-    R* record = new R(int16_t{0});
+R* unlinked_record(R*& head, area_records& records) {
+    R* record = new R(int16_t{0}, records);
     unlink_record(head, record);
     record->next = nullptr;
     return record;
 }
 template <>
-reset_class* unlinked_record(reset_class*&) {
-    return new reset_class('\0');  // a type no list takes; the image gives the real one
+reset_class* unlinked_record(reset_class*&, area_records& records) {
+    return new reset_class('\0', records);  // a type no list takes; the image gives the real one
 }
 
 template <class R>
-void restore_list(R*& head, const record_run& run) {
+void restore_list(R*& head, area_records& records, const record_run& run) {
     list_end<R> end(head);
     for (size_t i = 0; i < run.size(); ++i) {
         image_reader reader(run.record(i));
-        R* record = unlinked_record(head);
+        R* record = unlinked_record(head, records);
         end.append(record);
         visit(reader, *record);
     }
 }
 
 template <class F>
-void for_each_list(F each) {
-    each(part_mobiles, mob_list);
-    each(part_objects, obj_list);
-    each(part_rooms, room_list);
-    each(part_helps, help_list);
-    each(part_mob_resets, mob_reset_list);
-    each(part_obj_resets, obj_reset_list);
-    each(part_put_resets, put_reset_list);
-    each(part_door_resets, door_reset_list);
-    each(part_r_resets, r_reset_list);
+void for_each_list(area_records& records, F each) {
+    each(part_mobiles, records.mobs);
+    each(part_objects, records.objects);
+    each(part_rooms, records.rooms);
+    each(part_helps, records.helps);
+    each(part_mob_resets, records.resets[mob_resets]);
+    each(part_obj_resets, records.resets[obj_resets]);
+    each(part_put_resets, records.resets[put_resets]);
+    each(part_door_resets, records.resets[door_resets]);
+    each(part_r_resets, records.resets[r_resets]);
 }
 
 }  // namespace
@@ -266,14 +266,17 @@ area_image take_image(const area_class& area) {
     // The writer only reads what it is shown.
     visit(header, const_cast<area_class&>(area));
     image.parts[part_header].end_record();
-    for_each_list([&image](image_part part, auto* head) { take_list(image.parts[part], head); });
+    for_each_list(*area.records,
+                  [&image](image_part part, auto* head) { take_list(image.parts[part], head); });
     return image;
 }
 
 void restore_image(area_class& area, const area_image& image) {
-    empty_record_lists();
+    area_records& records = *area.records;
+    records.destroy_all();
     image_reader header(image.parts[part_header].record(0));
     visit(header, area);
-    for_each_list(
-        [&image](image_part part, auto*& head) { restore_list(head, image.parts[part]); });
+    for_each_list(records, [&image, &records](image_part part, auto*& head) {
+        restore_list(head, records, image.parts[part]);
+    });
 }

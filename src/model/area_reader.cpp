@@ -19,7 +19,7 @@ namespace {
 
 struct block_reader {
     const char* name;
-    void (*read)(text_file*);
+    void (*read)(read_context*, area_records&);
 };
 
 // Compared in this order, exactly and case-sensitively; "AREA" and "$" are handled apart.
@@ -111,7 +111,7 @@ struct hundreds_table {
 
 }  // namespace
 
-void read_area_header(area_class& area, text_file* f) {
+void read_area_header(area_class& area, read_context* f) {
     std::string header;
     read_string(&header, f);
     header_cursor cursor{header};
@@ -130,12 +130,12 @@ void read_area_header(area_class& area, text_file* f) {
         f->unget(c);
 }
 
-void read_area_file(area_class& area, text_file* f) {
+void read_area_file(area_class& area, read_context* f) {
     area.crlf_line_ends = f->crlf_line_ends();
-    line_number = 1;  // whatever was read before, an error names the line of this file
+    f->line_number = 1;  // whatever was read before, an error names the line of this file
     std::string block_name;
     for (;;) {
-        if (read_char(f) != '#') parse_error("'#' Expected(Looking for Block)");
+        if (read_char(f) != '#') parse_error(*f, "'#' Expected(Looking for Block)");
         read_word(&block_name, f);
         if (block_name == "AREA") {
             read_area_header(area, f);
@@ -146,22 +146,23 @@ void read_area_file(area_class& area, text_file* f) {
         for (const block_reader& candidate : block_readers) {
             if (block_name == candidate.name) reader = &candidate;
         }
-        if (!reader) parse_error("Unknown Block Type");
-        reader->read(f);
+        if (!reader) parse_error(*f, "Unknown Block Type");
+        reader->read(f, *area.records);
     }
 }
 
-int16_t compute_area_number() {
+int16_t compute_area_number(const area_records& records) {
     hundreds_table table;
-    table.add_list(mob_list);
-    table.add_list(obj_list);
-    table.add_list(room_list);
+    table.add_list(records.mobs);
+    table.add_list(records.objects);
+    table.add_list(records.rooms);
     return table.most_frequent();
 }
 
 void arrange_read_area(area_class& area) {
-    area.area_number = compute_area_number();
-    sort_by_vnum(mob_list);
-    sort_by_vnum(obj_list);
-    sort_by_vnum(room_list);
+    area_records& records = *area.records;
+    area.area_number = compute_area_number(records);
+    sort_by_vnum(records.mobs);
+    sort_by_vnum(records.objects);
+    sort_by_vnum(records.rooms);
 }

@@ -29,22 +29,23 @@ const char write_failed_message[] = "\n File Couldn't be Written.  Not Saved.";
 void write_area_blocks(area_class& area, FILE* out) {
     std::fputs("\n#AREA ", out);
     write_area_header(area, out);
-    if (help_list) {
+    const area_records& records = *area.records;
+    if (records.helps) {
         std::fputs("\n\n#HELPS\n", out);
-        for (help_class* help = help_list; help; help = help->next) help->write_help(out);
+        for (help_class* help = records.helps; help; help = help->next) help->write_help(out);
         std::fputs("0 $~\n", out);
     }
     // In vnum order, as the next load orders them, whatever order the lists have now.
-    const std::vector<mob_class*> mobs = in_vnum_order(mob_list);
-    const std::vector<room_class*> rooms = in_vnum_order(room_list);
+    const std::vector<mob_class*> mobs = in_vnum_order(records.mobs);
+    const std::vector<room_class*> rooms = in_vnum_order(records.rooms);
     std::fputs("\n\n#MOBILES\n", out);
     for (const mob_class* mob : mobs) mob->write_mobile(out);
     std::fputs("#0\n\n\n#OBJECTS\n", out);
-    for (const obj_class* obj : in_vnum_order(obj_list)) obj->write_object(out);
+    for (const obj_class* obj : in_vnum_order(records.objects)) obj->write_object(out);
     std::fputs("#0\n\n\n#ROOMS\n", out);
     for (const room_class* room : rooms) room->write_room(out);
     std::fputs("#0\n\n\n#RESETS\n", out);
-    write_all_resets(out);
+    write_all_resets(records, out);
     std::fputs("S\n\n\n#SHOPS\n", out);
     for (const mob_class* mob : mobs)
         if (mob->shop) mob->write_shop(out);

@@ -14,7 +14,7 @@ extra_description* append_extra_description(extra_description*& list) {
     return append_record(list, new extra_description);
 }
 
-void read_extra_description(list_end<extra_description>& list, text_file* f) {
+void read_extra_description(list_end<extra_description>& list, read_context* f) {
     extra_description* entry = list.append(new extra_description);
     read_string_into(entry->keywords, f);
     read_string_into(entry->description, f);

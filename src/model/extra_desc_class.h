@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
+#include "format/read_context.h"
 #include "format/record_list.h"
-#include "platform/text_file.h"
 
 // A plain record; it owns its two strings (null means not set).
 struct extra_description {
@@ -23,7 +23,7 @@ struct extra_description {
 extra_description* append_extra_description(extra_description*& list);
 // Reads the keywords and the description of an entry whose "E" has just been read, and
 // links the record at the end of the list.
-void read_extra_description(list_end<extra_description>& list, text_file* f);
+void read_extra_description(list_end<extra_description>& list, read_context* f);
 // "E", the keywords and "~", the description, "~".
 void write_extra_description(const extra_description& entry, FILE* out);
 // Frees every record of the list and leaves it empty.

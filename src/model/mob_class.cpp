@@ -5,9 +5,10 @@
 #include "base/owned_string.h"
 #include "format/record_list.h"
 
-mob_class* mob_list = nullptr;
-
-mob_class::mob_class(int16_t vnum) : next(mob_list), vnum(vnum) { mob_list = this; }
+mob_class::mob_class(int16_t vnum, area_records& records)
+    : next(records.mobs), owner(&records), vnum(vnum) {
+    records.mobs = this;
+}
 
 mob_class::mob_class(for_area area) : mob_class(first_free_vnum(mob_list, area.area_number)) {}
 
@@ -19,7 +20,7 @@ mob_class::~mob_class() {
     delete shop;
     free_string(special_function);
     free_string(spell_name);
-    unlink_record(mob_list, this);
+    unlink_record(owner->mobs, this);
 }
 
 void mob_class::copy_from(const mob_class& source) {

@@ -7,9 +7,10 @@
 #include <cstdio>
 
 #include "base/util_class.h"
+#include "format/read_context.h"
 #include "format/record_list.h"
+#include "model/area_records.h"
 #include "model/shop_class.h"
-#include "platform/text_file.h"
 
 // languages_known of a new mobile, and the bit whose presence with no preferred
 // language leaves out the L line.
@@ -19,8 +20,8 @@ constexpr uint32_t no_preferred_language = 65535;
 
 class mob_class : public util_class {
 public:
-    // A mobile read from a file; linked at the head of mob_list.
-    explicit mob_class(int16_t vnum);
+    // A mobile of the vnum, linked at the head of the records' mobile list.
+    explicit mob_class(int16_t vnum, area_records& records = current_records);
     // A new mobile of the area: the first vnum from area_number x 100 that no mobile has.
     explicit mob_class(for_area area);
     ~mob_class();
@@ -31,7 +32,7 @@ public:
     void copy_from(const mob_class& source);
 
     // The body of one entry, after "#vnum" up to (not including) the next "#".
-    void read_mobile(text_file* f);
+    void read_mobile(read_context* f);
     void write_mobile(FILE* out) const;
     // The mobile's #SHOPS line; only for a mobile with a shop.
     void write_shop(FILE* out) const;
@@ -41,6 +42,8 @@ public:
     bool casts_one_spell() const;
 
     mob_class* next;
+    // The lists it is in.
+    area_records* owner;
     int16_t vnum;
     // The line of the file its entry starts on; 0 for a mobile made in the editor.
     int line = 0;
@@ -62,10 +65,10 @@ public:
     uint32_t preferred_language = no_preferred_language;
 };
 
-extern mob_class* mob_list;
+extern mob_class*& mob_list;
 
 // The first mobile with the vnum in list order, or null.
 mob_class* find_mobile(int16_t vnum);
 // The #MOBILES block, after its name, up to "#0".
-void read_mobiles_block(text_file* f);
+void read_mobiles_block(read_context* f, area_records& records);
 void clear_mob_list();

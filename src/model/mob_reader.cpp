@@ -3,7 +3,7 @@
 #include "format/vnum_entries.h"
 #include "model/mob_class.h"
 
-void mob_class::read_mobile(text_file* f) {
+void mob_class::read_mobile(read_context* f) {
     read_string_into(names, f);
     read_string_into(short_description, f);
     read_string_into(long_description, f);
@@ -11,7 +11,7 @@ void mob_class::read_mobile(text_file* f) {
     action_flags = read_flags(f);
     affect_flags = read_flags(f);
     alignment = read_integer(f);
-    if (read_char(f) != 'S') parse_error("'S' Expected in Mob");
+    if (read_char(f) != 'S') parse_error(*f, "'S' Expected in Mob");
     level = read_integer(f);
     // Hit roll and armour, the two dice, gold and experience, position and default
     // position: the game's own values, written back as constants.
@@ -51,10 +51,10 @@ void mob_class::read_mobile(text_file* f) {
     }
 }
 
-void read_mobiles_block(text_file* f) {
-    read_vnum_entries(f, "'#' Expected(Looking for Mob Vnum", [f](int16_t vnum) {
-        mob_class* mob = new mob_class(vnum);
-        mob->line = current_line();
+void read_mobiles_block(read_context* f, area_records& records) {
+    read_vnum_entries(f, "'#' Expected(Looking for Mob Vnum", [f, &records](int16_t vnum) {
+        mob_class* mob = new mob_class(vnum, records);
+        mob->line = f->current_line();
         mob->read_mobile(f);
     });
 }

@@ -6,15 +6,16 @@
 #include <cstdio>
 
 #include "base/util_class.h"
+#include "format/read_context.h"
 #include "format/record_list.h"
 #include "model/apply_class.h"
+#include "model/area_records.h"
 #include "model/extra_desc_class.h"
-#include "platform/text_file.h"
 
 class obj_class : public util_class {
 public:
-    // An object read from a file; linked at the head of obj_list.
-    explicit obj_class(int16_t vnum);
+    // An object of the vnum, linked at the head of the records' object list.
+    explicit obj_class(int16_t vnum, area_records& records = current_records);
     // A new object of the area: the first vnum from area_number x 100 that no object has.
     explicit obj_class(for_area area);
     ~obj_class();
@@ -22,7 +23,7 @@ public:
     obj_class& operator=(const obj_class&) = delete;
 
     // The body of one entry, after "#vnum" up to (not including) the next "#".
-    void read_object(text_file* f);
+    void read_object(read_context* f);
     void write_object(FILE* out) const;
 
     // The item types that carry the two-handed mark (weapons) and the metallic mark
@@ -31,6 +32,8 @@ public:
     bool is_armor() const { return item_type == 9 || item_type == 14; }
 
     obj_class* next;
+    // The lists it is in.
+    area_records* owner;
     int16_t vnum;
     // The line of the file its entry starts on; 0 for an object made in the editor.
     int line = 0;
@@ -50,10 +53,10 @@ public:
     int16_t flammable = 0;
 };
 
-extern obj_class* obj_list;
+extern obj_class*& obj_list;
 
 // The first object with the vnum in list order, or null.
 obj_class* find_object(int16_t vnum);
 // The #OBJECTS block, after its name, up to "#0".
-void read_objects_block(text_file* f);
+void read_objects_block(read_context* f, area_records& records);
 void clear_obj_list();

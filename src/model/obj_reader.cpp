@@ -4,7 +4,7 @@
 #include "format/vnum_entries.h"
 #include "model/obj_class.h"
 
-void obj_class::read_object(text_file* f) {
+void obj_class::read_object(read_context* f) {
     read_string_into(names, f);
     read_string_into(short_description, f);
     read_string_into(long_description, f);
@@ -47,15 +47,15 @@ void obj_class::read_object(text_file* f) {
             case 'U':
                 break;
             default:
-                parse_error("Unknown Obj Letter(Looking for 'E', 'A', 'T', 'M', or 'F')");
+                parse_error(*f, "Unknown Obj Letter(Looking for 'E', 'A', 'T', 'M', or 'F')");
         }
     }
 }
 
-void read_objects_block(text_file* f) {
-    read_vnum_entries(f, "'#' Expected(Looking for Object Vnum", [f](int16_t vnum) {
-        obj_class* obj = new obj_class(vnum);
-        obj->line = current_line();
+void read_objects_block(read_context* f, area_records& records) {
+    read_vnum_entries(f, "'#' Expected(Looking for Object Vnum", [f, &records](int16_t vnum) {
+        obj_class* obj = new obj_class(vnum, records);
+        obj->line = f->current_line();
         obj->read_object(f);
     });
 }

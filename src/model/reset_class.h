@@ -6,29 +6,32 @@
 #include <cstdio>
 
 #include "base/util_class.h"
-#include "platform/text_file.h"
+#include "format/read_context.h"
+#include "model/area_records.h"
 
 class reset_class : public util_class {
 public:
     // A reset of the type with the default numbers, linked at the tail of its type's list
-    // (M, E and G: mob_reset_list; O: obj_reset_list; P: put_reset_list;
-    // D: door_reset_list; R: r_reset_list); a reset of any other type is linked nowhere.
-    explicit reset_class(char reset_type);
-    // A reset linked directly after the given one, so that a new E or G reset joins its
-    // M reset's group in first place.
+    // of the records (M, E and G: the mobile resets; O: object; P: put; D: door; R: R
+    // resets); a reset of any other type is linked nowhere.
+    explicit reset_class(char reset_type, area_records& records = current_records);
+    // A reset linked directly after the given one (in its lists), so that a new E or G
+    // reset joins its M reset's group in first place.
     reset_class(char reset_type, reset_class* after);
-    // Unlinks the reset from its type's list (every type but D, O, P and R from
-    // mob_reset_list); the E and G resets after an M reset stay where they are.
+    // Unlinks the reset from its type's list (every type but D, O, P and R from the
+    // mobile resets); the E and G resets after an M reset stay where they are.
     ~reset_class();
     reset_class(const reset_class&) = delete;
     reset_class& operator=(const reset_class&) = delete;
 
     // Reads the numbers of one reset line after its type letter, and the rest of the line.
-    void read_reset(text_file* f);
+    void read_reset(read_context* f);
     // Writes the reset's line with its comment naming the records it refers to.
     void write_reset(FILE* f) const;
 
     reset_class* next;
+    // The lists it is in.
+    area_records* owner;
     char type;
     int16_t argument1;
     int16_t argument2;
@@ -38,11 +41,11 @@ public:
 };
 
 // M resets, each followed by its group of E and G resets.
-extern reset_class* mob_reset_list;
-extern reset_class* obj_reset_list;
-extern reset_class* put_reset_list;
-extern reset_class* door_reset_list;
-extern reset_class* r_reset_list;
+extern reset_class*& mob_reset_list;
+extern reset_class*& obj_reset_list;
+extern reset_class*& put_reset_list;
+extern reset_class*& door_reset_list;
+extern reset_class*& r_reset_list;
 
 // The first door reset of the room's exit in the direction, or null.
 reset_class* find_door_reset(int16_t room_vnum, int16_t direction);
@@ -55,7 +58,7 @@ void clear_reset_lists();
 // Every reset's line as the #RESETS block holds them: the door, R, object, put and
 // mobile lists in turn, each in its own order. Looks the named records up once for all
 // lines, so a large block is written in time proportional to its size.
-void write_all_resets(FILE* f);
+void write_all_resets(const area_records& records, FILE* f);
 
 // Reads the #RESETS block after its header line, up to its "S".
-void read_resets_block(text_file* f);
+void read_resets_block(read_context* f, area_records& records);

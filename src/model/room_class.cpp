@@ -6,8 +6,6 @@
 #include "format/vnum_entries.h"
 #include "format/write_primitives.h"
 
-room_class* room_list = nullptr;
-
 int opposite_direction(int direction) {
     // 0-2, 1-3 and 4-5 pair up.
     return direction < 4 ? (direction + 2) % 4 : 9 - direction;
@@ -30,8 +28,9 @@ room_exit::~room_exit() {
     free_string(door_name);
 }
 
-room_class::room_class(int16_t room_vnum)
-    : next(room_list),
+room_class::room_class(int16_t room_vnum, area_records& records)
+    : next(records.rooms),
+      owner(&records),
       vnum(room_vnum),
       title(nullptr),
       description(nullptr),
@@ -40,7 +39,7 @@ room_class::room_class(int16_t room_vnum)
       extra_descriptions(nullptr),
       rspec(nullptr),
       trigger(nullptr) {
-    room_list = this;
+    records.rooms = this;
 }
 
 room_class::room_class(for_area area) : room_class(first_free_vnum(room_list, area.area_number)) {}
@@ -51,7 +50,7 @@ room_class::~room_class() {
     free_string(rspec);
     delete trigger;
     free_extra_descriptions(extra_descriptions);
-    unlink_record(room_list, this);
+    unlink_record(owner->rooms, this);
 }
 
 room_class* find_room(int16_t vnum) { return find_by_vnum(room_list, vnum); }
@@ -96,7 +95,7 @@ void room_class::write_room(FILE* f) const {
 
 namespace {
 
-void read_exit(room_exit& exit, text_file* f) {
+void read_exit(room_exit& exit, read_context* f) {
     read_string_into(exit.direction_description, f);
     read_string_into(exit.door_keywords, f);
     exit.door_type = read_integer(f);
@@ -105,14 +104,14 @@ void read_exit(room_exit& exit, text_file* f) {
 }
 
 // The letter section of a room: exits, door names and extra descriptions up to "S".
-void read_room_letters(room_class* room, text_file* f) {
+void read_room_letters(room_class* room, read_context* f) {
     room_exit* last_door = nullptr;
     list_end<extra_description> extra_descriptions_end(room->extra_descriptions);
     for (int letter = read_char(f); letter != 'S'; letter = read_char(f)) {
         if (letter == 'D') {
             int16_t direction = read_integer(f);
             if (direction < 0 || direction >= direction_count)
-                parse_error("Door Number Out of Range");
+                parse_error(*f, "Door Number Out of Range");
             last_door = &room->exits[direction];
             read_exit(*last_door, f);
         } else if (letter == 'E') {
@@ -124,17 +123,17 @@ void read_room_letters(room_class* room, text_file* f) {
             else
                 read_string(nullptr, f);
         } else {
-            parse_error("Unknown Room Letter(Looking for 'D', 'O' or 'E')");
+            parse_error(*f, "Unknown Room Letter(Looking for 'D', 'O' or 'E')");
         }
     }
 }
 
 }  // namespace
 
-void read_rooms_block(text_file* f) {
-    read_vnum_entries(f, "'#' Expected(Looking for Room Vnum", [f](int16_t vnum) {
-        room_class* room = new room_class(vnum);
-        room->line = current_line();
+void read_rooms_block(read_context* f, area_records& records) {
+    read_vnum_entries(f, "'#' Expected(Looking for Room Vnum", [f, &records](int16_t vnum) {
+        room_class* room = new room_class(vnum, records);
+        room->line = f->current_line();
         read_string_into(room->title, f);
         read_string_into(room->description, f);
         read_integer(f);  // the area number, worked out again from the vnum on saving

@@ -6,9 +6,10 @@
 #include <cstdio>
 
 #include "base/util_class.h"
+#include "format/read_context.h"
 #include "format/record_list.h"
+#include "model/area_records.h"
 #include "model/extra_desc_class.h"
-#include "platform/text_file.h"
 
 // Directions index the exits everywhere: 0 north, 1 east, 2 south, 3 west, 4 up, 5 down.
 constexpr int direction_count = 6;
@@ -51,12 +52,12 @@ struct room_exit {
 
 class room_class : public util_class {
 public:
-    // A room of the given vnum with every other field empty, linked at the head of
-    // room_list.
-    explicit room_class(int16_t room_vnum);
+    // A room of the given vnum with every other field empty, linked at the head of the
+    // records' room list.
+    explicit room_class(int16_t room_vnum, area_records& records = current_records);
     // A new room of the area: the first vnum from area_number x 100 that no room has.
     explicit room_class(for_area area);
-    // Frees everything the room owns and unlinks it from room_list.
+    // Frees everything the room owns and unlinks it from its room list.
     ~room_class();
     room_class(const room_class&) = delete;
     room_class& operator=(const room_class&) = delete;
@@ -69,6 +70,8 @@ public:
     void write_trigger(FILE* f) const;
 
     room_class* next;
+    // The lists it is in.
+    area_records* owner;
     int16_t vnum;
     // The line of the file its entry starts on; 0 for a room made in the editor.
     int line = 0;
@@ -83,7 +86,7 @@ public:
 };
 
 // Every room of the area; new rooms go at the head.
-extern room_class* room_list;
+extern room_class*& room_list;
 
 // The first room of room_list with the vnum, or null.
 room_class* find_room(int16_t vnum);
@@ -94,4 +97,4 @@ void copy_room_from(room_class* target, const room_class* source);
 void clear_room_list();
 
 // Reads the #ROOMS block after its header line, up to its "#0".
-void read_rooms_block(text_file* f);
+void read_rooms_block(read_context* f, area_records& records);

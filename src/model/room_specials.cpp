@@ -3,7 +3,6 @@
 #include <string>
 
 #include "base/owned_string.h"
-#include "format/dropped_entries.h"
 #include "format/read_primitives.h"
 #include "format/vnum_index.h"
 #include "format/write_primitives.h"
@@ -27,7 +26,7 @@ namespace {
 // letter to read_entry, which reads the entry's fields; the rest of every line (the
 // title written as a comment) is skipped.
 template <class entry_reader>
-void read_room_lines(text_file* f, entry_reader read_entry) {
+void read_room_lines(read_context* f, entry_reader read_entry) {
     for (int letter = read_char(f); letter != 'S'; letter = read_char(f)) {
         if (letter != '*') read_entry(static_cast<char>(letter));
         skip_rest_of_line(f);
@@ -37,27 +36,27 @@ void read_room_lines(text_file* f, entry_reader read_entry) {
 }  // namespace
 
 // The first line for a room wins; lines for rooms not in the area are dropped.
-void read_rspecs_block(text_file* f) {
-    const vnum_index<room_class> rooms(room_list);  // no room comes or goes in the block
+void read_rspecs_block(read_context* f, area_records& records) {
+    const vnum_index<room_class> rooms(records.rooms);  // no room comes or goes in the block
     read_room_lines(f, [f, &rooms](char) {
         int16_t vnum = read_integer(f);
         std::string name;
         read_word(&name, f);
         room_class* room = rooms.find(vnum);
-        if (!room) report_dropped_entry(dropped_block::rspecs, vnum, current_line());
+        if (!room) f->dropped.push_back({dropped_block::rspecs, vnum, f->current_line()});
         if (room && !room->rspec) room->rspec = copy_string(name);
     });
 }
 
-void read_triggers_block(text_file* f) {
-    const vnum_index<room_class> rooms(room_list);
+void read_triggers_block(read_context* f, area_records& records) {
+    const vnum_index<room_class> rooms(records.rooms);
     read_room_lines(f, [f, &rooms](char letter) {
         int16_t vnum = read_integer(f);
         int16_t direction = read_integer(f);
         std::string name;
         read_word(&name, f);
         room_class* room = rooms.find(vnum);
-        if (!room) report_dropped_entry(dropped_block::triggers, vnum, current_line());
+        if (!room) f->dropped.push_back({dropped_block::triggers, vnum, f->current_line()});
         if (room && !room->trigger) {
             room->trigger = new room_trigger(nullptr, direction, letter);
             replace_string(room->trigger->name, name);  // every byte of the word

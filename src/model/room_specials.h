@@ -6,6 +6,6 @@
 #include "model/room_class.h"
 
 // Reads the #RSPECS block after its header line, up to its "S".
-void read_rspecs_block(text_file* f);
+void read_rspecs_block(read_context* f, area_records& records);
 // Reads the #TRIGGERS block after its header line, up to its "S".
-void read_triggers_block(text_file* f);
+void read_triggers_block(read_context* f, area_records& records);

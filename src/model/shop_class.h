@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-#include "platform/text_file.h"
+#include "format/read_context.h"
+#include "model/area_records.h"
 
 // Owned by exactly one mobile (its `shop`) and freed with it.
 struct shop_record {
@@ -17,6 +18,6 @@ struct shop_record {
 };
 
 // Up to the line "0". Shops of unknown mobiles and second shops are dropped.
-void read_shops_block(text_file* f);
+void read_shops_block(read_context* f, area_records& records);
 // Up to the letter "S". Entries of unknown mobiles and second ones are dropped.
-void read_specials_block(text_file* f);
+void read_specials_block(read_context* f, area_records& records);

@@ -1,17 +1,16 @@
 // The #SHOPS block: one line per shop, after the mobiles it belongs to.
-#include "format/dropped_entries.h"
 #include "format/read_primitives.h"
 #include "format/vnum_index.h"
 #include "format/write_primitives.h"
 #include "model/mob_class.h"
 #include "model/shop_class.h"
 
-void read_shops_block(text_file* f) {
-    const vnum_index<mob_class> mobiles(mob_list);  // no mobile comes or goes in the block
+void read_shops_block(read_context* f, area_records& records) {
+    const vnum_index<mob_class> mobiles(records.mobs);  // no mobile comes or goes in the block
     for (;;) {
         int16_t keeper = read_integer(f);
         if (keeper == 0) return;
-        int line = current_line();
+        int line = f->current_line();
         // Read into a local record so nothing is left allocated when a line is malformed.
         shop_record shop;
         for (int16_t& type : shop.buy_types) type = read_integer(f);
@@ -24,7 +23,7 @@ void read_shops_block(text_file* f) {
         skip_rest_of_line(f);
 
         mob_class* mob = mobiles.find(keeper);
-        if (!mob) report_dropped_entry(dropped_block::shops, keeper, line);
+        if (!mob) f->dropped.push_back({dropped_block::shops, keeper, line});
         if (!mob || mob->shop) continue;
         shop.keeper = keeper;
         mob->shop = new shop_record(shop);

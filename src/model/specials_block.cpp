@@ -2,14 +2,13 @@
 #include <string>
 
 #include "base/owned_string.h"
-#include "format/dropped_entries.h"
 #include "format/read_primitives.h"
 #include "format/vnum_index.h"
 #include "format/write_primitives.h"
 #include "model/mob_class.h"
 
-void read_specials_block(text_file* f) {
-    const vnum_index<mob_class> mobiles(mob_list);  // no mobile comes or goes in the block
+void read_specials_block(read_context* f, area_records& records) {
+    const vnum_index<mob_class> mobiles(records.mobs);  // no mobile comes or goes in the block
     for (;;) {
         int c = read_char(f);
         if (c == 'S') return;
@@ -20,7 +19,7 @@ void read_specials_block(text_file* f) {
         // Any other character is the entry's letter ("M" in written files).
         int16_t vnum = read_integer(f);
         mob_class* mob = mobiles.find(vnum);
-        if (!mob) report_dropped_entry(dropped_block::specials, vnum, current_line());
+        if (!mob) f->dropped.push_back({dropped_block::specials, vnum, f->current_line()});
         std::string name;
         read_word(&name, f);
         if (mob && !mob->special_function) mob->special_function = copy_string(name);

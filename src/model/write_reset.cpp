@@ -22,6 +22,8 @@ std::string record_comment(const record* found, char* record::*field) {
 // the three lists indexed once for a whole block of resets.
 class comment_names {
 public:
+    explicit comment_names(const area_records& records)
+        : mobiles_(records.mobs), objects_(records.objects), rooms_(records.rooms) {}
     std::string mobile(int16_t vnum) const {
         return record_comment(mobiles_.find(vnum), &mob_class::short_description);
     }
@@ -33,9 +35,9 @@ public:
     }
 
 private:
-    vnum_index<mob_class> mobiles_{mob_list};
-    vnum_index<obj_class> objects_{obj_list};
-    vnum_index<room_class> rooms_{room_list};
+    vnum_index<mob_class> mobiles_;
+    vnum_index<obj_class> objects_;
+    vnum_index<room_class> rooms_;
 };
 
 void write_line(const reset_class& reset, FILE* f, const comment_names& names) {
@@ -72,12 +74,13 @@ void write_line(const reset_class& reset, FILE* f, const comment_names& names) {
 
 }  // namespace
 
-void reset_class::write_reset(FILE* f) const { write_line(*this, f, comment_names()); }
+void reset_class::write_reset(FILE* f) const { write_line(*this, f, comment_names(*owner)); }
 
-void write_all_resets(FILE* f) {
-    const comment_names names;
+void write_all_resets(const area_records& records, FILE* f) {
+    const comment_names names(records);
     for (const reset_class* list :
-         {door_reset_list, r_reset_list, obj_reset_list, put_reset_list, mob_reset_list})
+         {records.resets[door_resets], records.resets[r_resets], records.resets[obj_resets],
+          records.resets[put_resets], records.resets[mob_resets]})
         for (const reset_class* reset = list; reset; reset = reset->next)
             write_line(*reset, f, names);
 }

@@ -81,8 +81,9 @@ std::string usage_text() {
            "When the terminal is closed or the editor is told to stop (SIGHUP, SIGTERM,\n"
            "SIGINT) with unsaved changes, the area is written to STEM.SAV beside its file.\n"
            "\n"
-           "Exit status: 0 after Exit, 1 after a malformed area or list file, 2 for a\n"
-           "wrong command line or no terminal; stopped by a signal, the signal's status.\n"
+           "Exit status: 0 after Exit, 1 after a malformed list file at start-up or\n"
+           "running out of memory, 2 for a wrong command line or no terminal; stopped by\n"
+           "a signal, the signal's status.\n"
            "The manual page zonewright(1) tells more.\n";
 }
 

@@ -6,7 +6,6 @@
 #include "shell/memory_guard.h"
 #include "shell/program.h"
 #include "shell/recovery.h"
-#include "shell/terminal_parse_error.h"
 
 int main(int argc, char** argv) {
     // The checker runs without a terminal, so it is started before one is set up.
@@ -15,7 +14,6 @@ int main(int argc, char** argv) {
     int ended = prepare_run(read_command_line(argc, argv));
     if (ended >= 0) return ended;
     terminal_console terminal;
-    install_terminal_parse_error_handler();
     terminal_set_stop_handler(&recover_before_stopping);
     return run_with_memory_guard(run_program);
 }

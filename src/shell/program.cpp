@@ -1,6 +1,5 @@
 #include "shell/program.h"
 
-#include "format/read_state.h"
 #include "menus/area_creation.h"
 #include "menus/area_menu.h"
 #include "menus/credits.h"
@@ -75,7 +74,6 @@ int run_program() {
     bool area_changed = false;
     clear_screen();
     console_clear();
-    line_number = 1;
     empty_record_lists();
     int remembered_choice = choice_create;
     console_show_cursor(false);

@@ -1,15 +1,21 @@
 #include "shell/terminal_parse_error.h"
 
-#include "format/parse_error.h"
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/console.h"
 #include "platform/terminal_console.h"
 
-namespace {
-
-[[noreturn]] void restore_terminal_and_exit(const char* message, int64_t line) {
-    terminal_restore();
-    exit_with_parse_message(message, line);
+void show_parse_failure_below_report(const parse_failure& failure) {
+    console_set_colour(7);
+    console_show_cursor(true);
+    stdout_write(parse_failure_text(failure).c_str());
 }
 
-}  // namespace
-
-void install_terminal_parse_error_handler() { set_parse_error_handler(&restore_terminal_and_exit); }
+void end_with_parse_error(const parse_failure& failure) {
+    show_parse_failure_below_report(failure);
+    terminal_restore();
+    std::fputs(parse_failure_text(failure).c_str(), stdout);
+    std::fflush(stdout);
+    std::exit(1);
+}

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "format/read_context.h"
 #include "object_editor_fixture.h"
 #include "platform/text_file.h"
 #include "support/screen_text.h"
@@ -89,10 +90,11 @@ TEST_F(apply_editor, deleting_the_first_makes_the_second_the_head_and_keeps_the_
 }
 
 TEST_F(apply_editor, applies_keep_their_order_through_editing_saving_and_loading) {
-    text_file in(
+    text_file in_bytes(
         "#1202\nring~\na ring~\nA ring.~\n~\n29 0 1\n0 0 0 0\n1 100 0\n"
         "A\n18 -1\nA\n1 2\n#0\n");
-    read_objects_block(&in);
+    read_context in(in_bytes);
+    read_objects_block(&in, current_records);
     obj_class& ring = *obj_list;
     queue_keys(con, "C23\r{Esc}{Esc}");
     edit_applies(ring.applies);
@@ -100,8 +102,9 @@ TEST_F(apply_editor, applies_keep_their_order_through_editing_saving_and_loading
     EXPECT_NE(written.find("A\n18 -1\nA\n1 2\nA\n0 3\n"), std::string::npos) << written;
 
     delete &ring;
-    text_file again(written + "#0\n");
-    read_objects_block(&again);
+    text_file again_bytes(written + "#0\n");
+    read_context again(again_bytes);
+    read_objects_block(&again, current_records);
     EXPECT_EQ(written_text([&](FILE* out) { obj_list->write_object(out); }), written);
 }
 

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "format/read_primitives.h"
-#include "format/read_state.h"
 #include "platform/memory_console.h"
 #include "support/parse_error_catcher.h"
 #include "support/screen_text.h"
@@ -18,22 +17,17 @@ namespace {
 class list_check : public ::testing::Test {
 protected:
     void SetUp() override { stdout_set_recorder(&output_); }
-    void TearDown() override {
-        stdout_set_recorder(nullptr);
-        list_check_phase = -1;
-    }
+    void TearDown() override { stdout_set_recorder(nullptr); }
     // The report of one file checked in a phase.
     std::string check(int16_t phase, const std::string& bytes) {
         folder_.write_file("TEST.LST", bytes);
         output_.clear();
-        list_check_phase = phase;
-        check_list_file("TEST.LST");
+        check_list_file("TEST.LST", static_cast<list_check_form>(phase));
         return output_;
     }
 
     temp_folder folder_;
     memory_console con_;
-    parse_error_catcher catcher_;
     std::string output_;
 };
 
@@ -73,16 +67,14 @@ TEST_F(list_check, reports_names_that_run_over_line_ends) {
 }
 
 TEST_F(list_check, a_missing_file_is_reported_with_a_pause) {
-    list_check_phase = 0;
-    check_list_file("NOFILE.LST");
+    check_list_file("NOFILE.LST", list_check_form::value_and_flag_list);
     EXPECT_EQ(output_, "Checking file: NOFILE.LST\n Could not open file.\n");
     EXPECT_EQ(con_.paused_seconds(), 2);
 }
 
 TEST_F(list_check, names_are_found_regardless_of_case) {
     folder_.write_file("actions.lst", "Sentinel~ 2\nEND~\n");
-    list_check_phase = 0;
-    check_list_file("ACTIONS.LST");
+    check_list_file("ACTIONS.LST", list_check_form::value_and_flag_list);
     EXPECT_EQ(output_, "Checking file: ACTIONS.LST\n");
 }
 
@@ -182,7 +174,6 @@ std::string entries_read(const char* name, list_file_reader::entry_form form) {
 
 TEST(list_file_reader, walks_the_entries_in_file_order_up_to_the_end_of_the_list) {
     temp_folder folder;
-    parse_error_catcher catcher;
     const struct {
         list_file_reader::entry_form form;
         const char* contents;
@@ -208,7 +199,6 @@ TEST(list_file_reader, walks_the_entries_in_file_order_up_to_the_end_of_the_list
 
 TEST(find_value_entry, tells_a_missing_file_from_a_missing_value) {
     temp_folder folder;
-    parse_error_catcher catcher;
     folder.write_file("DOORS.LST", "None~ 0\nDoor~ 1\nEND~\n");
     std::string name = "untouched";
     EXPECT_EQ(find_value_entry(1, "doors.lst", &name), list_lookup::found);
@@ -229,7 +219,6 @@ protected:
     }
     temp_folder folder_;
     memory_console con_;
-    parse_error_catcher catcher_;
 };
 
 TEST_F(name_lookup, a_value_shows_the_name_of_its_entry_or_unknown) {

@@ -14,20 +14,22 @@ namespace {
 // A file of the given bytes with the line counter at the start of a file.
 class reading : public ::testing::Test {
 protected:
-    text_file* file(const std::string& bytes) {
-        line_number = 0;
+    read_context* file(const std::string& bytes) {
+        in_.reset();
         f_ = std::make_unique<text_file>(bytes);
-        return f_.get();
+        in_ = std::make_unique<read_context>(*f_);
+        return in_.get();
     }
     std::string next_word() {
         std::string word;
-        read_word(&word, f_.get());
+        read_word(&word, in_.get());
         return word;
     }
+    int64_t line_number() const { return in_->line_number; }
 
     memory_console con_;
     std::unique_ptr<text_file> f_;
-    parse_error_catcher catcher_;
+    std::unique_ptr<read_context> in_;
 };
 
 struct integer_case {
@@ -103,7 +105,7 @@ TEST_F(reading, malformed_numbers_end_with_their_message_and_line) {
     };
     for (const malformed_case& c : cases) {
         SCOPED_TRACE(c.input);
-        text_file* f = file(c.input);
+        read_context* f = file(c.input);
         try {
             if (c.flags)
                 read_flags(f);
@@ -143,7 +145,7 @@ TEST_F(reading, strings_skip_leading_and_trim_trailing_white_space) {
         std::string value = "old";
         read_string(&value, file(c.input));
         EXPECT_EQ(value, c.value);
-        EXPECT_EQ(line_number, c.lines_after);
+        EXPECT_EQ(line_number(), c.lines_after);
         EXPECT_EQ(next_word(), c.next_word);
     }
 }
@@ -154,12 +156,12 @@ TEST_F(reading, a_long_string_is_kept_whole) {
     std::string value;
     read_string(&value, file(text + "~"));
     EXPECT_EQ(value, text);
-    EXPECT_EQ(line_number, 1);
+    EXPECT_EQ(line_number(), 1);
 }
 
 TEST_F(reading, a_string_read_into_a_field_replaces_it_and_is_never_null) {
     char* field = copy_string("old text");
-    text_file* f = file("  new\ntext \n~~");
+    read_context* f = file("  new\ntext \n~~");
     read_string_into(field, f);
     EXPECT_STREQ(field, "new\ntext");
     read_string_into(field, f);
@@ -169,28 +171,28 @@ TEST_F(reading, a_string_read_into_a_field_replaces_it_and_is_never_null) {
 }
 
 TEST_F(reading, null_destinations_consume_what_they_read) {
-    text_file* f = file("first\nstring~ word\nnext");
+    read_context* f = file("first\nstring~ word\nnext");
     read_string(nullptr, f);
     read_word(nullptr, f);
     EXPECT_EQ(next_word(), "next");
-    EXPECT_EQ(line_number, 2);
+    EXPECT_EQ(line_number(), 2);
 }
 
 TEST_F(reading, a_word_ends_at_white_space_which_is_counted_once) {
-    text_file* f = file("  alpha\nbeta\tgamma");
+    read_context* f = file("  alpha\nbeta\tgamma");
     EXPECT_EQ(next_word(), "alpha");
-    EXPECT_EQ(line_number, 0);  // the line feed after it is pushed back, not yet counted
+    EXPECT_EQ(line_number(), 0);  // the line feed after it is pushed back, not yet counted
     EXPECT_EQ(read_char(f), 'b');
-    EXPECT_EQ(line_number, 1);
+    EXPECT_EQ(line_number(), 1);
     EXPECT_EQ(next_word(), "eta");
     EXPECT_EQ(next_word(), "gamma");  // the end of the file ends the word
     EXPECT_EQ(next_word(), "");
 }
 
 TEST_F(reading, read_char_skips_white_space_and_gives_255_at_the_end) {
-    text_file* f = file(" \t\v\f\r\n\nX\xa0\x80 ");
+    read_context* f = file(" \t\v\f\r\n\nX\xa0\x80 ");
     EXPECT_EQ(read_char(f), 'X');
-    EXPECT_EQ(line_number, 2);
+    EXPECT_EQ(line_number(), 2);
     EXPECT_EQ(read_char(f), 0xa0);
     EXPECT_EQ(read_char(f), 0x80);
     EXPECT_EQ(read_char(f), end_of_file_char);
@@ -198,23 +200,23 @@ TEST_F(reading, read_char_skips_white_space_and_gives_255_at_the_end) {
 }
 
 TEST_F(reading, skip_rest_of_line_consumes_the_line_feed_or_stops_at_the_end) {
-    text_file* f = file("M 3001 spec_fido  * comment\nS");
+    read_context* f = file("M 3001 spec_fido  * comment\nS");
     EXPECT_EQ(read_char(f), 'M');
     skip_rest_of_line(f);
-    EXPECT_EQ(line_number, 1);
+    EXPECT_EQ(line_number(), 1);
     EXPECT_EQ(read_char(f), 'S');
     skip_rest_of_line(f);
     EXPECT_EQ(read_char(f), end_of_file_char);
 }
 
 TEST_F(reading, a_pushed_back_line_feed_is_counted_when_read_again) {
-    text_file* f = file("12\n34\n");
+    read_context* f = file("12\n34\n");
     EXPECT_EQ(read_integer(f), 12);
-    EXPECT_EQ(line_number, 0);
+    EXPECT_EQ(line_number(), 0);
     EXPECT_EQ(read_integer(f), 34);
-    EXPECT_EQ(line_number, 1);
+    EXPECT_EQ(line_number(), 1);
     skip_rest_of_line(f);
-    EXPECT_EQ(line_number, 2);
+    EXPECT_EQ(line_number(), 2);
 }
 
 TEST_F(reading, a_long_chain_of_terms_does_not_exhaust_the_stack) {

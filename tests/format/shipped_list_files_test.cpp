@@ -32,30 +32,30 @@ protected:
         previous_ = std::filesystem::current_path();
         std::filesystem::current_path(ZW_SOURCE_DIR "/data");
     }
-    void TearDown() override {
-        list_check_phase = -1;
-        std::filesystem::current_path(previous_);
-    }
+    void TearDown() override { std::filesystem::current_path(previous_); }
 
     static std::vector<list_entry> entries(const char* file_name, list_form form) {
-        std::unique_ptr<text_file> f = text_file::open(file_name);
-        EXPECT_NE(f, nullptr) << file_name;
+        std::unique_ptr<text_file> file = text_file::open(file_name);
+        EXPECT_NE(file, nullptr) << file_name;
         std::vector<list_entry> result;
-        while (f) {
+        if (!file) return result;
+        read_context in(*file);
+        read_context* f = &in;
+        for (;;) {
             list_entry entry{0, "", 0};
             if (form == list_form::spells || form == list_form::triggers) {
-                entry.marker = static_cast<char>(read_char(f.get()));
+                entry.marker = static_cast<char>(read_char(f));
                 if (form == list_form::spells && entry.marker == 'X') break;
             }
-            read_string(&entry.name, f.get());
-            if (is_list_end(entry.name, f.get())) {
+            read_string(&entry.name, f);
+            if (is_list_end(entry.name, f)) {
                 // Every list closes with its own end entry; the end of the file is only
                 // the reader's safety net.
                 EXPECT_EQ(entry.name, "END") << file_name << " runs to the end of the file";
                 break;
             }
             if (form == list_form::values || form == list_form::spells)
-                entry.number = read_flags(f.get());
+                entry.number = read_flags(f);
             result.push_back(entry);
         }
         return result;
@@ -63,7 +63,6 @@ protected:
 
     std::filesystem::path previous_;
     memory_console con_;
-    parse_error_catcher catcher_;
 };
 
 const char* const value_and_flag_lists[] = {
@@ -90,9 +89,8 @@ TEST_F(shipped_lists, the_start_up_check_reports_nothing_but_the_files_it_checks
     std::string output, expected;
     stdout_set_recorder(&output);
     for (const phase_files& p : phases) {
-        list_check_phase = p.phase;
         for (const char* name : p.files) {
-            check_list_file(name);
+            check_list_file(name, static_cast<list_check_form>(p.phase));
             expected += std::string("Checking file: ") + name + "\n";
         }
     }

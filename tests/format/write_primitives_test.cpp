@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/owned_string.h"
+#include "format/read_context.h"
 #include "format/read_primitives.h"
 #include "support/written_text.h"
 
@@ -29,13 +30,15 @@ TEST(write_primitives, a_string_read_is_written_back_whole) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         char* field = nullptr;
-        text_file file(c.in_file);
+        text_file file_bytes(c.in_file);
+        read_context file(file_bytes);
         read_string_into(field, &file);
         EXPECT_EQ(std::string(owned_bytes(field)), c.read);
         const std::string written = written_text([&](FILE* out) { write_line_string(out, field); });
         EXPECT_EQ(written, c.written);
         char* again = nullptr;
-        text_file written_file(written);
+        text_file written_file_bytes(written);
+        read_context written_file(written_file_bytes);
         read_string_into(again, &written_file);
         EXPECT_EQ(std::string(owned_bytes(again)), c.read);
         free_string(field);

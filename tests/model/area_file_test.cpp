@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/owned_string.h"
+#include "format/read_context.h"
 #include "model/area_writer.h"
 #include "model/help_class.h"
 #include "model/mob_class.h"
@@ -37,7 +38,6 @@ protected:
 
     memory_console con;
     temp_folder folder;
-    parse_error_catcher catcher;
     area_class area;  // declared last, so its lists are cleared first
 };
 
@@ -196,13 +196,13 @@ TEST_F(area_file, area_number_counts_at_most_ten_hundreds_and_a_tie_goes_to_the_
             if (r.kind == 'O') new obj_class(r.vnum);
             if (r.kind == 'R') new room_class(r.vnum);
         }
-        EXPECT_EQ(compute_area_number(), c.area_number);
+        EXPECT_EQ(compute_area_number(current_records), c.area_number);
     }
     // The 21 rooms of 600 to 620 outnumber the 10 mobiles of 501 to 510.
     area.clear();
     for (int16_t v = 501; v <= 510; ++v) new mob_class(v);
     for (int16_t v = 600; v <= 620; ++v) new room_class(v);
-    EXPECT_EQ(compute_area_number(), 6);
+    EXPECT_EQ(compute_area_number(current_records), 6);
 }
 
 TEST_F(area_file, records_are_saved_in_vnum_order_and_the_lists_keep_theirs) {

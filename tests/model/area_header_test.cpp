@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/owned_string.h"
+#include "format/read_context.h"
 #include "format/read_primitives.h"
 #include "model/area_class.h"
 #include "model/area_reader.h"
@@ -58,14 +59,16 @@ TEST(read_area_header, takes_levels_author_name_and_flags_from_the_rest_of_the_l
         area.low_level = 7;
         area.high_level = 9;
         area.area_flags = 3;
-        text_file file(c.text);
+        text_file file_bytes(c.text);
+        read_context file(file_bytes);
         read_area_header(area, &file);
         expect_header(area, c.expected);
         EXPECT_EQ(read_char(&file), c.next_char);
     }
     // An author or name of any length is kept whole.
     area_class area;
-    text_file file(" { 1 50} " + long_author + " " + long_author + "~");
+    text_file file_bytes(" { 1 50} " + long_author + " " + long_author + "~");
+    read_context file(file_bytes);
     read_area_header(area, &file);
     EXPECT_EQ(text_or_empty(area.author), long_author);
     EXPECT_EQ(text_or_empty(area.name), long_author);
@@ -113,7 +116,8 @@ TEST(write_area_header, a_low_level_below_one_reads_back_as_all) {
     area.low_level = 0;
     replace_string(area.author, "Wren");
     replace_string(area.name, "Keep");
-    text_file file(" " + written_header(area));
+    text_file file_bytes(" " + written_header(area));
+    read_context file(file_bytes);
     area_class reread;
     read_area_header(reread, &file);
     EXPECT_EQ(reread.low_level, level_all);
@@ -136,7 +140,8 @@ TEST(write_area_header, the_author_and_the_whole_name_survive_a_round_trip) {
         area_class area;
         replace_string(area.author, c.author);
         replace_string(area.name, c.name);
-        text_file file(" " + written_header(area));
+        text_file file_bytes(" " + written_header(area));
+        read_context file(file_bytes);
         area_class reread;
         read_area_header(reread, &file);
         EXPECT_STREQ(reread.author, c.author_read);

@@ -15,7 +15,6 @@
 #include "model/room_class.h"
 #include "platform/memory_console.h"
 #include "support/area_file_loading.h"
-#include "support/parse_error_catcher.h"
 #include "support/temp_folder.h"
 #include "support/written_text.h"
 
@@ -65,7 +64,6 @@ class area_image_test : public ::testing::Test {
 protected:
     memory_console con;
     temp_folder folder;
-    parse_error_catcher catcher;
     area_class area;
 };
 

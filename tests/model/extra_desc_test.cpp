@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/owned_string.h"
+#include "format/read_context.h"
 #include "model/extra_desc_class.h"
 #include "written_text.h"
 
@@ -14,7 +15,8 @@ protected:
 
     // Reads one entry as an owner's reader does after the letter "E".
     void read_entry(const std::string& bytes) {
-        text_file f(bytes);
+        text_file f_bytes(bytes);
+        read_context f(f_bytes);
         list_end<extra_description> end(list);
         read_extra_description(end, &f);
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "format/read_context.h"
 #include "format/read_state.h"
 #include "model/help_class.h"
 #include "parse_error_catcher.h"
@@ -17,8 +18,9 @@ protected:
 
     // Reads the block and returns what follows it in the file.
     std::string read(const std::string& bytes) {
-        text_file f(bytes);
-        read_helps_block(&f);
+        text_file f_bytes(bytes);
+        read_context f(f_bytes);
+        read_helps_block(&f, current_records);
         std::string rest;
         for (int c = f.get(); c != text_file::end_of_file; c = f.get()) rest.push_back(c);
         return rest;
@@ -29,8 +31,6 @@ protected:
             for (const help_class* help = help_list; help; help = help->next) help->write_help(out);
         });
     }
-
-    parse_error_catcher catcher;
 };
 
 TEST_F(helps_block, entries_keep_the_order_of_the_file) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/owned_string.h"
+#include "format/read_context.h"
 #include "format/read_state.h"
 #include "model/mob_class.h"
 #include "parse_error_catcher.h"
@@ -27,14 +28,13 @@ protected:
     void TearDown() override { clear_mob_list(); }
 
     void read(const std::string& bytes) {
-        text_file f(bytes);
-        read_mobiles_block(&f);
+        text_file f_bytes(bytes);
+        read_context f(f_bytes);
+        read_mobiles_block(&f, current_records);
     }
     std::string written(const mob_class& mob) {
         return written_text([&](FILE* out) { mob.write_mobile(out); });
     }
-
-    parse_error_catcher catcher;
 };
 
 TEST_F(mobiles_block, written_form_reads_back_and_writes_identically) {

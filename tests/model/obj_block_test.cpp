@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "format/read_context.h"
 #include "format/read_state.h"
 #include "model/obj_class.h"
 #include "parse_error_catcher.h"
@@ -21,14 +22,13 @@ protected:
     void TearDown() override { clear_obj_list(); }
 
     void read(const std::string& bytes) {
-        text_file f(bytes);
-        read_objects_block(&f);
+        text_file f_bytes(bytes);
+        read_context f(f_bytes);
+        read_objects_block(&f, current_records);
     }
     std::string written(const obj_class& obj) {
         return written_text([&](FILE* out) { obj.write_object(out); });
     }
-
-    parse_error_catcher catcher;
 };
 
 TEST_F(objects_block, written_form_reads_back_and_writes_identically) {

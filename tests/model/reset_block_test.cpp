@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/owned_string.h"
+#include "format/read_context.h"
 #include "model/mob_class.h"
 #include "model/obj_class.h"
 #include "support/area_records_fixture.h"
@@ -86,7 +87,7 @@ TEST_F(reset_block, saving_groups_the_resets_by_list_keeping_file_order_and_grou
               "R 0 300 2\n"
               "D 0 300 1 2\n"
               "S\n");
-    const std::string block = written_text(write_all_resets);
+    const std::string block = written_text([](FILE* f) { write_all_resets(current_records, f); });
     EXPECT_EQ(block, resets_written());
     EXPECT_EQ(block,
               "D 0 300 0 1  * Gatehouse\n"
@@ -102,8 +103,9 @@ TEST_F(reset_block, saving_groups_the_resets_by_list_keeping_file_order_and_grou
 }
 
 TEST_F(reset_block, end_letter_alone_leaves_every_list_empty) {
-    text_file f("S\n#SHOPS");
-    read_resets_block(&f);
+    text_file f_bytes("S\n#SHOPS");
+    read_context f(f_bytes);
+    read_resets_block(&f, current_records);
     for (reset_class* list :
          {mob_reset_list, obj_reset_list, put_reset_list, door_reset_list, r_reset_list})
         EXPECT_EQ(list, nullptr);

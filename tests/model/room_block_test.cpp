@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/owned_string.h"
+#include "format/read_context.h"
 #include "support/area_records_fixture.h"
 #include "support/parse_error_catcher.h"
 
@@ -56,8 +57,9 @@ TEST_F(room_block, end_marker_alone_adds_no_room) {
 }
 
 TEST_F(room_block, rooms_stand_in_reverse_file_order_and_reading_stops_at_the_end_marker) {
-    text_file f("#10\nA~\n~\n0 0 1\nS\n#11\nB~\n~\n0 0 1\nS\n#0\n#AREA");
-    read_rooms_block(&f);
+    text_file f_bytes("#10\nA~\n~\n0 0 1\nS\n#11\nB~\n~\n0 0 1\nS\n#0\n#AREA");
+    read_context f(f_bytes);
+    read_rooms_block(&f, current_records);
     ASSERT_NE(room_list, nullptr);
     EXPECT_EQ(room_list->vnum, 11);
     ASSERT_NE(room_list->next, nullptr);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/owned_string.h"
+#include "format/read_context.h"
 #include "format/read_primitives.h"
 #include "support/area_records_fixture.h"
 #include "support/parse_error_catcher.h"
@@ -48,7 +49,7 @@ TEST_F(room_specials, nameless_or_missing_trigger_writes_nothing) {
 }
 
 TEST_F(room_specials, first_line_for_a_room_wins_and_unknown_rooms_are_dropped) {
-    text_file f(
+    text_file f_bytes(
         "* a comment line\n"
         "D 10 rspec_dark  * Hall\n"
         "D 10 rspec_light  * Hall again\n"
@@ -56,7 +57,8 @@ TEST_F(room_specials, first_line_for_a_room_wins_and_unknown_rooms_are_dropped) 
         "  * another comment\n"
         "X 11 rspec_wind\n"
         "S\n#TRIGGERS");
-    read_rspecs_block(&f);
+    read_context f(f_bytes);
+    read_rspecs_block(&f, current_records);
     EXPECT_STREQ(hall->rspec, "rspec_dark");
     EXPECT_STREQ(untitled->rspec, "rspec_wind");
     EXPECT_EQ(f.get(), '\n');  // the rest of the "S" line is the block loop's
@@ -101,8 +103,9 @@ TEST_F(room_specials, trigger_letters_s_and_star_cannot_be_read_back) {
     hall->trigger = nullptr;
     delete untitled->trigger;
     untitled->trigger = nullptr;
-    text_file f(block + "A 11 5 third\nS\n");
-    read_triggers_block(&f);
+    text_file f_bytes(block + "A 11 5 third\nS\n");
+    read_context f(f_bytes);
+    read_triggers_block(&f, current_records);
     EXPECT_EQ(untitled->trigger, nullptr);  // its line was a comment, the "S" line ended the block
     EXPECT_EQ(hall->trigger, nullptr);
     skip_rest_of_line(&f);  // the rest of the "S" line is the block loop's
@@ -112,7 +115,7 @@ TEST_F(room_specials, trigger_letters_s_and_star_cannot_be_read_back) {
 TEST_F(room_specials, malformed_lines_end_with_the_readers_message) {
     struct error_case {
         const char* name;
-        void (*reader)(text_file*);
+        void (*reader)(read_context*, area_records&);
         std::string file;
         const char* message;
         int line;

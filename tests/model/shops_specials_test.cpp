@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/owned_string.h"
+#include "format/read_context.h"
 #include "format/read_state.h"
 #include "model/mob_class.h"
 #include "parse_error_catcher.h"
@@ -21,15 +22,15 @@ protected:
     void TearDown() override { clear_mob_list(); }
 
     void read_shops(const std::string& bytes) {
-        text_file f(bytes);
-        read_shops_block(&f);
+        text_file f_bytes(bytes);
+        read_context f(f_bytes);
+        read_shops_block(&f, current_records);
     }
     void read_specials(const std::string& bytes) {
-        text_file f(bytes);
-        read_specials_block(&f);
+        text_file f_bytes(bytes);
+        read_context f(f_bytes);
+        read_specials_block(&f, current_records);
     }
-
-    parse_error_catcher catcher;
 };
 
 TEST_F(shop_and_special_blocks, a_shop_line_reads_and_writes_back) {

@@ -28,7 +28,6 @@ class list_pickers : public ::testing::Test {
 protected:
     memory_console con;
     temp_folder folder;
-    parse_error_catcher no_parse_error_ends_a_picker;
 
     // The line (from 0) of a pick list whose rows start at row 8 that shows the bar.
     static int bar_line(int first_column, int last_column) {

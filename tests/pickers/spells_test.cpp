@@ -16,7 +16,6 @@ class spells : public ::testing::Test {
 protected:
     memory_console con;
     temp_folder folder;
-    parse_error_catcher no_parse_error_ends_a_picker;
 
     void SetUp() override {
         folder.write_file(

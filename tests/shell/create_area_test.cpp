@@ -24,7 +24,6 @@ protected:
         con.key(key_escape);
     }
     menu_script keys{con};
-    parse_error_catcher catcher;
 };
 
 TEST_F(create_area_run, a_created_area_with_a_record_of_each_list_screen_saves_byte_for_byte) {

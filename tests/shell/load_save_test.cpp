@@ -14,7 +14,6 @@
 #include "shell/main_menu_script.h"
 #include "shell/program.h"
 #include "support/file_size_limit.h"
-#include "support/parse_error_catcher.h"
 #include "support/screen_text.h"
 #include "support/temp_folder.h"
 
@@ -35,7 +34,6 @@ class load_and_save : public ::testing::Test {
 protected:
     void SetUp() override { folder.add_shipped_list_files(); }
     temp_folder folder;
-    parse_error_catcher catcher;  // a malformed file fails the test instead of ending it
 };
 
 // A small area: one room, so that its number comes from the vnum's hundred.
@@ -370,26 +368,42 @@ TEST_F(load_and_save, messages_when_there_is_nothing_to_load) {
     }
 }
 
-// The line is the file's own, whether or not an area was loaded before.
-TEST_F(load_and_save, malformed_file_ends_with_its_message_and_line) {
-    folder.write_file("ALPHA.ARE", small_area("Alpha", 100));
+// A malformed file is not loaded: a window names it with the reader's message and line
+// (the file's own line), a key brings the main menu back, and the area before it is still
+// there with its file name and its changed mark; no backup is written for the bad file.
+TEST_F(load_and_save, a_malformed_file_shows_its_message_and_line_and_keeps_the_area) {
+    const std::string alpha = small_area("Alpha", 100);
+    folder.write_file("ALPHA.ARE", alpha);
     folder.write_file("BAD.ARE", "\n#AREA { 1 50} Wren     Bad~  F 0\n\n#NOPE\n");
-    for (bool loaded_before : {false, true}) {
-        SCOPED_TRACE(loaded_before);
-        memory_console con;
-        menu_script keys(con);
-        if (loaded_before) keys.load(0);
-        keys.load(1);
-        if (loaded_before) con.key('N');  // to "Save First(Y/N)?"
-        try {
-            run_program();
-            ADD_FAILURE() << "the malformed file was accepted";
-        } catch (const parse_failure& failure) {
-            EXPECT_EQ(failure.message, "Unknown Block Type");
-            EXPECT_EQ(failure.line, 4);
-        }
-        empty_record_lists();
-    }
+    memory_console con;
+    menu_script keys(con);
+    keys.load(0);
+    con.then([this] { folder.write_file("ALPHA.ARE", "changed on disk"); });
+    keys.choose(walk_line);  // a change
+    con.type("quit");
+    con.key(key_enter);
+    keys.load(1);
+    con.key('N');  // to "Save First(Y/N)?"
+    con.then([] {
+        EXPECT_EQ(find_on_screen(" The area file BAD.ARE could not be loaded:"), 10)
+            << screen_dump();
+        EXPECT_EQ(find_on_screen(" Unknown Block Type"), 12) << screen_dump();
+        EXPECT_EQ(find_on_screen(" Line #4"), 13) << screen_dump();
+        // The frame and text in the colours of the other error messages.
+        EXPECT_EQ(screen_attrs(8, 3, 78), std::string(76, '4'));
+        EXPECT_EQ(screen_attrs(10, 5, 7), "ccc");
+    });
+    con.key(key_enter);
+    con.then([] { EXPECT_NE(find_on_screen("Load an Area"), 0) << screen_dump(); });
+    keys.exit_program();
+    con.then(
+        [] { EXPECT_NE(find_on_screen("Save Current Area First(Y/N)?"), 0) << screen_dump(); });
+    con.key('Y');  // still changed, and saved to its own file
+    EXPECT_EQ(run_program(), 0);
+    EXPECT_TRUE(con.script_done());
+    EXPECT_EQ(folder.read_file("ALPHA.ARE"), alpha);
+    EXPECT_EQ(folder.read_file("BAD.ARE"), "\n#AREA { 1 50} Wren     Bad~  F 0\n\n#NOPE\n");
+    EXPECT_FALSE(folder.has_file("BAD.QBK"));
 }
 
 // The area number is the most frequent hundred of the vnums read.

@@ -24,7 +24,6 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 
 class mob_shop_editing : public editor_test {
 protected:
-    parse_error_catcher catcher;  // a malformed file fails the test instead of ending it
 };
 
 TEST_F(mob_shop_editing, the_cook_and_his_shop_changed_through_the_menus_are_saved) {

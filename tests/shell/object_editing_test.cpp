@@ -24,7 +24,6 @@ const char* const chest_head =
 
 class object_editing : public editor_test {
 protected:
-    parse_error_catcher catcher;  // a malformed file fails the test instead of ending it
 };
 
 // The chest's values, its apply and a new extra description changed through the menus

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -11,8 +12,9 @@
 #include "platform/console.h"
 #include "platform/memory_console.h"
 #include "shell/main_menu_script.h"
+#include "shell/start_up_check.h"
+#include "shell/terminal_parse_error.h"
 #include "support/editor_fixture.h"
-#include "support/parse_error_catcher.h"
 #include "support/screen_text.h"
 #include "support/temp_folder.h"
 
@@ -49,7 +51,6 @@ TEST_F(main_menu, start_up_checks_eighteen_list_files_then_shows_the_menu) {
         "Checking file: SECTORS.LST\nChecking file: WEARLOC.LST\nChecking file: WEARFLAG.LST\n"
         "Checking file: KLANG.LST\nChecking file: PLANG.LST\nChecking file: SPECFUNS.LST\n"
         "Checking file: RSPECS.LST\nChecking file: SPELLS.LST\nChecking file: TRIGGERS.LST\n");
-    EXPECT_EQ(list_check_phase, -1);
     EXPECT_FALSE(console_cursor_visible());
     // The menu window: frame in colour 3, text in 7, the bar on the first line in 15.
     EXPECT_EQ(screen_text(8, 30, 50), "\xC9" + std::string(19, '\xCD') + "\xBB") << screen_dump();
@@ -76,7 +77,6 @@ TEST_F(main_menu, each_list_file_is_checked_in_its_own_form) {
     folder.write_file("RSPECS.LST", "rspec_a~ END~ ab\ncd~");
     folder.write_file("SPELLS.LST", "S Armor~ 1 X\nZ~");
     folder.write_file("TRIGGERS.LST", "A on_enter~ X\nZ~");
-    parse_error_catcher catcher;
     std::string transcript;
     stdout_set_recorder(&transcript);
     run_until_waiting(con);
@@ -182,6 +182,30 @@ TEST_F(main_menu, list_file_that_cannot_be_read_is_reported_and_the_menu_still_c
         EXPECT_EQ(menu_con.paused_seconds(), 2);
         EXPECT_EQ(highlighted_line(), 0) << screen_dump();
     }
+}
+
+// A malformed list file ends the program at start-up: the message and its line below the
+// check's report, in colour 7 with the cursor shown, and again on standard output, with
+// exit status 1.
+TEST_F(main_menu, a_malformed_list_file_ends_the_start_up_with_its_message_and_line) {
+    folder.write_file("SPELLS.LST", "S Armor~ 1\nS Bless~\nX\n");
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);  // the check reads what the program printed on stderr
+            run_start_up_check();
+        },
+        ::testing::ExitedWithCode(1), "^Flag Value Expected\nLine #2\n\n$");
+
+    console_set_colour(4);
+    console_show_cursor(false);
+    stdout_write("Checking file: SPELLS.LST\n");
+    show_parse_failure_below_report({"Flag Value Expected", 2, "SPELLS.LST"});
+    EXPECT_EQ(find_on_screen("Checking file: SPELLS.LST"), 1) << screen_dump();
+    EXPECT_EQ(find_on_screen("Flag Value Expected"), 2) << screen_dump();
+    EXPECT_EQ(find_on_screen("Line #2"), 3) << screen_dump();
+    EXPECT_EQ(screen_attrs(2, 1, 19), std::string(19, '7'));
+    EXPECT_EQ(console_row(), 5);  // below the blank line that ends the message
+    EXPECT_TRUE(console_cursor_visible());
 }
 
 }  // namespace

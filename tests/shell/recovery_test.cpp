@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/owned_string.h"
+#include "format/read_context.h"
 #include "menus/save_area.h"
 #include "model/area_class.h"
 #include "model/area_reader.h"
@@ -44,13 +45,13 @@ protected:
     void load_keep() {
         std::unique_ptr<text_file> file(text_file::open("KEEP.ARE"));
         ASSERT_NE(file, nullptr);
-        read_area_file(area, file.get());
+        read_context in(*file);
+        read_area_file(area, &in);
         arrange_read_area(area);
         replace_string(area.file_name, "KEEP.ARE");
     }
     temp_folder folder;
     memory_console con;
-    parse_error_catcher catcher;
     area_class area;
 };
 

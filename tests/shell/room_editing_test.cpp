@@ -26,7 +26,6 @@ class room_editing : public ::testing::Test {
 protected:
     void SetUp() override { folder.add_shipped_list_files(); }
     temp_folder folder;
-    parse_error_catcher catcher;
 };
 
 TEST_F(room_editing, a_room_made_in_the_forms_is_saved_whole_and_walked_through) {

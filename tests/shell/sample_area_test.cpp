@@ -10,6 +10,7 @@
 
 #include "base/owned_string.h"
 #include "format/list_files.h"
+#include "format/read_context.h"
 #include "format/read_primitives.h"
 #include "model/area_class.h"
 #include "model/area_reader.h"
@@ -67,9 +68,9 @@ protected:
         folder.add_source_file("data/KEEP.ARE");
         std::unique_ptr<text_file> file = text_file::open("KEEP.ARE");
         ASSERT_NE(file, nullptr);
-        read_area_file(area, file.get());
+        read_context in(*file);
+        read_area_file(area, &in);
     }
-    parse_error_catcher catcher;
     area_class area;
 };
 

@@ -12,7 +12,6 @@
 #include "support/editor_fixture.h"
 #include "support/file_size_limit.h"
 #include "support/key_script.h"
-#include "support/parse_error_catcher.h"
 #include "support/screen_text.h"
 
 namespace {
@@ -44,7 +43,6 @@ protected:
     }
 
     menu_script keys{con};
-    parse_error_catcher catcher;
 };
 
 TEST_F(status_line, names_the_loaded_file_and_what_the_load_found_until_the_next_action) {

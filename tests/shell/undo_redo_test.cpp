@@ -10,7 +10,6 @@
 #include "shell/program.h"
 #include "support/editor_fixture.h"
 #include "support/key_script.h"
-#include "support/parse_error_catcher.h"
 #include "support/screen_text.h"
 #include "support/temp_folder.h"
 #include "ui/builder_actions.h"
@@ -43,7 +42,6 @@ protected:
         con.then([this, &bytes] { bytes = folder.read_file("KEEP.ARE"); });
     }
 
-    parse_error_catcher catcher;
     menu_script menu{con};
 };
 

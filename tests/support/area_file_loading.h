@@ -11,6 +11,7 @@
 inline void load_area_text(area_class& area, const std::string& bytes) {
     area.clear();
     text_file file(bytes);
-    read_area_file(area, &file);
+    read_context in(file);
+    read_area_file(area, &in);
     arrange_read_area(area);
 }

@@ -7,15 +7,14 @@
 
 #include "model/reset_class.h"
 #include "model/room_class.h"
-#include "platform/text_file.h"
+#include "support/block_reading.h"
 #include "support/editor_fixture.h"
 #include "support/written_text.h"
 
 class area_records_test : public editor_test {
 protected:
-    static void read_text(void (*reader)(text_file*), const std::string& text) {
-        text_file f(text);
-        reader(&f);
+    static void read_text(void (*reader)(read_context*, area_records&), const std::string& text) {
+        read_block_text(reader, text);
     }
 
     // Every room's entry, in list order.

@@ -249,7 +249,8 @@ void walk_test::SetUp() {
 
 void walk_test::reload_area() {
     area.clear();
-    text_file area_text(fixture_area);
+    text_file area_text_bytes(fixture_area);
+    read_context area_text(area_text_bytes);
     read_area_file(area, &area_text);
     sort_by_vnum(room_list);
     area.area_number = 30;

@@ -1,0 +1,42 @@
+// Everything one read of an area or list file needs, so that two files can be read at
+// the same time without sharing anything: the file, the line counter, the name its
+// parse errors give and the lines its block readers drop.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "format/dropped_entries.h"
+#include "platform/text_file.h"
+
+class read_context {
+public:
+    // Reads the file from where it stands; file_name is what a parse error names.
+    explicit read_context(text_file& file, std::string file_name = {})
+        : file_name(std::move(file_name)), file_(file) {}
+    read_context(const read_context&) = delete;
+    read_context& operator=(const read_context&) = delete;
+
+    // The file's bytes, as text_file gives them.
+    int get() { return file_.get(); }
+    void unget(int c) { file_.unget(c); }
+    bool at_end() const { return file_.at_end(); }
+    bool crlf_line_ends() const { return file_.crlf_line_ends(); }
+
+    // The line the reader is on as its parse errors name it (an area file counts from 1):
+    // where a record whose first word was just read starts. Records keep it in an int,
+    // which serves files of up to 2,147,483,647 lines.
+    int current_line() const { return static_cast<int>(line_number); }
+
+    // Line ends consumed so far (plus the first line's number). Wide, so that the line a
+    // parse error names is right in a file of any length.
+    int64_t line_number = 0;
+    std::string file_name;
+    // The lines of #SHOPS, #SPECIALS, #RSPECS and #TRIGGERS the block readers dropped, in
+    // file order.
+    std::vector<dropped_entry> dropped;
+
+private:
+    text_file& file_;
+};
