@@ -111,22 +111,26 @@ int load_area(area_class& area) {
         if (yes && !write_area_file(area, text_or_empty(area.file_name))) return -1;
     }
 
-    // Read apart, so that a malformed file leaves the current area as it was.
-    separate_area read;
-    read_context in(*file, chosen_name);
-    if (std::optional<parse_failure> failure =
-            guarded_read([&] { read_area_file(read.area, &in); })) {
-        show_parse_failure(*failure);
-        return -1;
-    }
+    if (!read_area_in_place(area, *file, chosen_name, chosen_name.c_str())) return -1;
     file.reset();
-
-    arrange_read_area(read.area);
-    if (read.area.area_number == -1) read.area.area_number = 0;
-    replace_string(read.area.file_name, chosen_name.c_str());
-    area.take_read_area(read.area, in.line_number);
-
     report_result(loaded_message(area));
     write_area_file(area, backup_file_name(area.file_name).c_str());
     return 1;
+}
+
+bool read_area_in_place(area_class& area, text_file& file, const std::string& name,
+                        const char* file_name) {
+    // Read apart, so that a malformed file leaves the current area as it was.
+    separate_area read;
+    read_context in(file, name);
+    if (std::optional<parse_failure> failure =
+            guarded_read([&] { read_area_file(read.area, &in); })) {
+        show_parse_failure(*failure);
+        return false;
+    }
+    arrange_read_area(read.area);
+    if (read.area.area_number == -1) read.area.area_number = 0;
+    replace_string(read.area.file_name, file_name);
+    area.take_read_area(read.area, in.line_number);
+    return true;
 }

@@ -6,8 +6,8 @@
 #include "platform/files.h"
 #include "shell/recovery.h"
 
-autosave::autosave(area_class& area, clock now)
-    : area_(area), now_(std::move(now)), last_(now_()) {}
+autosave::autosave(area_class& area, std::string recovered, clock now)
+    : area_(area), now_(std::move(now)), last_(now_()), written_(std::move(recovered)) {}
 
 std::string autosave::after_step() {
     if (area_.area_number == -1 || now_() - last_ < interval) return "";

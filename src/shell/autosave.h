@@ -14,7 +14,10 @@ public:
     using clock = std::function<std::chrono::steady_clock::time_point()>;
     static constexpr std::chrono::seconds interval{60};
 
-    explicit autosave(area_class& area, clock now = std::chrono::steady_clock::now);
+    // recovered: the recovery file the area was loaded from at the start ("" for none),
+    // which a save makes obsolete as well.
+    explicit autosave(area_class& area, std::string recovered = "",
+                      clock now = std::chrono::steady_clock::now);
 
     // After a step: writes the recovery file when it is due. Returns what to tell the
     // builder: a failure once (the next steps try again without saying it again), else "".

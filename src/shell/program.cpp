@@ -79,8 +79,8 @@ int run_program() {
     console_show_cursor(false);
     start_status_action();
     const recovery_watch watched(area, area_changed);
-    report_recovery_files();
-    autosave autosaver(area);
+    const std::string recovered = offer_recovery_files(area, area_changed);
+    autosave autosaver(area, recovered);
     session_history history(area, [&autosaver] {
         const std::string failure = autosaver.after_step();
         if (!failure.empty()) report_failure(failure);

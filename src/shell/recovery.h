@@ -39,6 +39,8 @@ const char* write_recovery_file(area_class& area);
 // back and says on standard error what was written.
 void recover_before_stopping(int signal_number);
 
-// One message window for every recovery file of the working folder that is newer than
-// its area file (or whose area file is gone).
-void report_recovery_files();
+// For every recovery file of the working folder that is newer than its area file (or
+// whose area file is gone), newest first, asks whether to load it; Y loads it as the area
+// of its area file (NONAME.SAV: of none), with unsaved changes, and asks no more. N leaves
+// it where it is. The name of the file loaded, or "".
+std::string offer_recovery_files(area_class& area, bool& area_changed);

@@ -36,7 +36,7 @@ protected:
 
     std::chrono::steady_clock::time_point now{};
     area_class area;
-    autosave autosaver{area, [this] { return now; }};
+    autosave autosaver{area, "", [this] { return now; }};
     std::string told;
     session_history history{area, [this] { told += autosaver.after_step(); }};
 };
