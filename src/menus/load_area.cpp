@@ -12,6 +12,7 @@
 #include "model/area_class.h"
 #include "model/area_reader.h"
 #include "model/area_writer.h"
+#include "model/file_form.h"
 #include "model/mob_class.h"
 #include "model/obj_class.h"
 #include "model/room_class.h"
@@ -69,6 +70,19 @@ void show_parse_failure(const parse_failure& failure) {
                    std::to_string(failure.line) + ")");
 }
 
+// A file that a save would rewrite keeps its own bytes as STEM.ORG, beside the .QBK (which is
+// itself a rewrite); an .ORG already there is never replaced. Said on the status line unless
+// only the comments that the writer makes anew differ.
+void keep_original(area_class& area, const std::string& bytes) {
+    const form_difference difference = compare_with_written(bytes, written_area_text(area));
+    if (!difference.differs) return;
+    const std::string name = with_extension(area.file_name, ".ORG");
+    if (file_exists(name) || !write_new_file(name, bytes)) return;
+    if (difference.only_comments) return;
+    report_file_form("Original kept as " + name + ": saving rewrites " +
+                     counted(static_cast<long>(difference.rewritten_lines), "line") + ".");
+}
+
 }  // namespace
 
 std::string with_extension(const char* file_name, const char* extension) {
@@ -112,9 +126,9 @@ int load_area(area_class& area) {
     }
 
     if (!read_area_in_place(area, *file, chosen_name, chosen_name.c_str())) return -1;
-    file.reset();
     report_result(loaded_message(area));
     write_area_file(area, backup_file_name(area.file_name).c_str());
+    keep_original(area, file->bytes());
     return 1;
 }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,19 @@ bool write_area_blocks_in_its_line_ends(area_class& area, FILE* out) {
     if (area.crlf_line_ends) return write_area_blocks_with_crlf(area, out);
     write_area_blocks(area, out);
     return true;
+}
+
+std::string written_area_text(area_class& area) {
+    char* buffer = nullptr;
+    size_t size = 0;
+    FILE* out = open_memstream(&buffer, &size);
+    if (!out) throw std::bad_alloc();
+    const bool written = write_area_blocks_in_its_line_ends(area, out);
+    std::fclose(out);
+    std::string text(buffer, size);
+    std::free(buffer);
+    if (!written) throw std::bad_alloc();
+    return text;
 }
 
 void write_area_header(area_class& area, FILE* out) {

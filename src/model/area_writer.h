@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 class area_class;
 
@@ -15,6 +16,8 @@ void write_area_blocks(area_class& area, FILE* out);
 // The same with the line ends of the file the area was read from (CR LF when its first line
 // had them); false when the stream could not be written.
 bool write_area_blocks_in_its_line_ends(area_class& area, FILE* out);
+// The bytes a save of the area writes, with the line ends of the file it was read from.
+std::string written_area_text(area_class& area);
 // The header line that follows "#AREA ": levels, author, name and flags. A high level
 // below 1 beside a real low level is set to 50, in the area too.
 void write_area_header(area_class& area, FILE* out);
