@@ -36,6 +36,12 @@ public:
     // The lines of #SHOPS, #SPECIALS, #RSPECS and #TRIGGERS the block readers dropped, in
     // file order.
     std::vector<dropped_entry> dropped;
+    // The #SHOPS block is being read: still true after a parse error there.
+    bool in_shops = false;
+    // Shop lines may be in the older form that ends at the closing hour (no race); the lines
+    // read so: the number of each line's keeper.
+    bool older_shop_lines = false;
+    std::vector<int16_t> shops_without_race;
 
 private:
     text_file& file_;

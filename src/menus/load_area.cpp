@@ -83,6 +83,14 @@ void keep_original(area_class& area, const std::string& bytes) {
                      counted(static_cast<long>(difference.rewritten_lines), "line") + ".");
 }
 
+// The area read becomes the current one under the file name given.
+void take_in(area_class& area, area_class& read, int64_t lines_read, const char* file_name) {
+    arrange_read_area(read);
+    if (read.area_number == -1) read.area_number = 0;
+    replace_string(read.file_name, file_name);
+    area.take_read_area(read, lines_read);
+}
+
 }  // namespace
 
 std::string with_extension(const char* file_name, const char* extension) {
@@ -125,26 +133,38 @@ int load_area(area_class& area) {
         if (yes && !write_area_file(area, text_or_empty(area.file_name))) return -1;
     }
 
-    if (!read_area_in_place(area, *file, chosen_name, chosen_name.c_str())) return -1;
+    const int older_shops = read_area_in_place(area, *file, chosen_name, chosen_name.c_str());
+    if (older_shops < 0) return -1;
     report_result(loaded_message(area));
     write_area_file(area, backup_file_name(area.file_name).c_str());
     keep_original(area, file->bytes());
+    if (older_shops > 0)
+        report_file_form("Older shop lines: " + counted(older_shops, "shop") +
+                         " given the race Human.");
     return 1;
 }
 
-bool read_area_in_place(area_class& area, text_file& file, const std::string& name,
-                        const char* file_name) {
+int read_area_in_place(area_class& area, text_file& file, const std::string& name,
+                       const char* file_name) {
     // Read apart, so that a malformed file leaves the current area as it was.
     separate_area read;
     read_context in(file, name);
-    if (std::optional<parse_failure> failure =
-            guarded_read([&] { read_area_file(read.area, &in); })) {
-        show_parse_failure(*failure);
-        return false;
+    std::optional<parse_failure> failure = guarded_read([&] { read_area_file(read.area, &in); });
+    // A file that fails in its shops may have them in the older form: read once more so.
+    if (failure && in.in_shops) {
+        text_file again(file.bytes());
+        separate_area reread;
+        read_context older(again, name);
+        older.older_shop_lines = true;
+        if (!guarded_read([&] { read_area_file(reread.area, &older); })) {
+            take_in(area, reread.area, older.line_number, file_name);
+            return static_cast<int>(older.shops_without_race.size());
+        }
     }
-    arrange_read_area(read.area);
-    if (read.area.area_number == -1) read.area.area_number = 0;
-    replace_string(read.area.file_name, file_name);
-    area.take_read_area(read.area, in.line_number);
-    return true;
+    if (failure) {
+        show_parse_failure(*failure);
+        return -1;
+    }
+    take_in(area, read.area, in.line_number, file_name);
+    return 0;
 }

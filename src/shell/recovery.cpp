@@ -116,7 +116,7 @@ bool load_recovery_file(area_class& area, const std::string& name, const std::st
     std::unique_ptr<text_file> file = text_file::open(name);
     if (!file) return false;
     const bool no_area_file = strcasecmp(name.c_str(), "NONAME.SAV") == 0;
-    return read_area_in_place(area, *file, name, no_area_file ? nullptr : area_file.c_str());
+    return read_area_in_place(area, *file, name, no_area_file ? nullptr : area_file.c_str()) >= 0;
 }
 
 }  // namespace
