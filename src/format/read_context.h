@@ -39,9 +39,13 @@ public:
     // The #SHOPS block is being read: still true after a parse error there.
     bool in_shops = false;
     // Shop lines may be in the older form that ends at the closing hour (no race); the lines
-    // read so: the number of each line's keeper.
+    // read so, with their keepers.
     bool older_shop_lines = false;
-    std::vector<int16_t> shops_without_race;
+    struct shop_line {
+        int16_t keeper;
+        int line;
+    };
+    std::vector<shop_line> shops_without_race;
 
 private:
     text_file& file_;

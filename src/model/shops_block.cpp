@@ -37,7 +37,7 @@ void read_shops_block(read_context* f, area_records& records) {
         shop.open_hour = read_integer(f);
         shop.close_hour = read_integer(f);
         if (f->older_shop_lines && line_ends_here(f))
-            f->shops_without_race.push_back(keeper);
+            f->shops_without_race.push_back({keeper, line});
         else
             shop.race = read_integer(f);
         skip_rest_of_line(f);
