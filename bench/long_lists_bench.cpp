@@ -32,9 +32,7 @@ void one_object_with_many_extra_descriptions() {
     area_class area;
     double read_time = seconds_to_read(area, std::move(bytes));
     auto start = std::chrono::steady_clock::now();
-    FILE* sink = std::fopen("/dev/null", "w");
-    write_area_blocks(area, sink);
-    std::fclose(sink);
+    area_file_bytes(area);
     std::printf("%d extra descriptions on one object: read %.3f s, write %.3f s\n",
                 extra_descriptions, read_time, seconds_since(start));
 }

@@ -4,6 +4,9 @@
 // (which sorts the list each time it is shown; each opening starts from the mobiles in
 // reverse order, as a fresh read leaves them). Each list is opened and closed with Esc a
 // number of times on the in-memory console; the mean and the slowest opening are printed.
+// Then the find over the generated area of scale 1 (about 6 MB): the results list of a
+// vnum with many references, of a text in every room, and of a text found nowhere (the
+// whole area searched for nothing).
 // Build and run:
 //   cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZW_BENCHMARKS=ON
 //   cmake --build build-bench --target pick_list_bench && build-bench/bench/pick_list_bench
@@ -17,12 +20,18 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "area_generator.h"
 #include "base/owned_string.h"
+#include "bench_reading.h"
+#include "editors/find_screen.h"
 #include "editors/record_list_screens.h"
 #include "menus/load_area.h"
 #include "model/area_class.h"
+#include "model/area_reader.h"
 #include "model/mob_class.h"
+#include "model/record_search.h"
 #include "model/room_class.h"
 #include "pickers/room_pickers.h"
 #include "platform/memory_console.h"
@@ -97,6 +106,22 @@ int main() {
             }
             mob_list = reversed;
         });
+
+    area.clear();
+    const std::string generated = generate_area_file(1);
+    seconds_to_read(area, generated);
+    arrange_read_area(area);
+    std::printf("generated area of %zu bytes: ", generated.size());
+    const std::vector<found_entry> vnum_results = find_records("250");
+    const std::vector<found_entry> text_results = find_records("brackets");
+    std::printf("%zu results for 250, %zu for \"brackets\"\n", vnum_results.size(),
+                text_results.size());
+    for (const char* query : {"250", "brackets", "dragon"}) {
+        const std::string what = std::string("find \"") + query + "\" and its results list";
+        measure(what.c_str(), [&area, query] {
+            run_list_screen(found_list_descriptor(area, query, find_records(query)));
+        });
+    }
 
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(folder);

@@ -2,7 +2,6 @@
 // in a clean rejection through the parse error, and a file that reads is sorted and written.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "format/parse_error.h"
@@ -19,9 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     read_context in(file);
     if (guarded_read([&] { read_area_file(read.area, &in); })) return 0;
     arrange_read_area(read.area);
-    if (FILE* sink = std::fopen("/dev/null", "w")) {
-        write_area_blocks(read.area, sink);
-        std::fclose(sink);
-    }
+    area_file_bytes(read.area);
     return 0;
 }

@@ -12,13 +12,18 @@
 #include <optional>
 #include <string>
 
+#include "base/owned_string.h"
+#include "base/stored_text.h"
 #include "format/parse_error.h"
+#include "format/read_context.h"
+#include "format/record_list.h"
 #include "model/area_class.h"
 #include "model/area_reader.h"
 #include "model/area_writer.h"
 #include "model/mob_class.h"
 #include "model/obj_class.h"
 #include "model/room_class.h"
+#include "model/sort_by_vnum.h"
 #include "platform/memory_console.h"
 #include "platform/text_file.h"
 
@@ -37,25 +42,106 @@ struct saved_area {
     bool vnums_shared;
 };
 
-// The bytes read, arranged as after a load and saved; nothing when the reader refuses them.
-std::optional<saved_area> load_and_save(const std::string& bytes) {
-    separate_area read;  // its destruction empties every list, whatever was read
-    area_class& area = read.area;
+// The edits are drawn from the input itself, so that the fuzzer steers them too.
+class edit_choices {
+public:
+    explicit edit_choices(const std::string& bytes) {
+        for (unsigned char c : bytes) state_ = (state_ ^ c) * 1099511628211ull;
+    }
+    unsigned next(unsigned below) {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 7;
+        state_ ^= state_ << 17;
+        return static_cast<unsigned>(state_ % below);
+    }
+    // A text as keys could give it: words, blanks of every kind, lines when it may have them.
+    std::string text(bool lines) {
+        static const char pieces[] = "ab. \t\r\v\f\n";
+        std::string made;
+        for (unsigned n = next(12); n > 0; --n) {
+            char c = pieces[next(sizeof pieces - (lines ? 1 : 2))];
+            made += c;
+        }
+        return made;
+    }
+
+private:
+    unsigned long long state_ = 14695981039346656037ull;
+};
+
+template <class record>
+record* pick(record* head, edit_choices& choices) {
+    unsigned count = 0;
+    for (record* item = head; item; item = item->next) ++count;
+    if (count == 0) return nullptr;
+    record* item = head;
+    for (unsigned n = choices.next(count); n > 0; --n) item = item->next;
+    return item;
+}
+
+void store(char*& field, const std::string& typed) { replace_string(field, as_read_back(typed)); }
+
+// One change a builder could make in the editors.
+void edit_once(area_class& area, edit_choices& choices) {
+    switch (choices.next(9)) {
+        case 0:
+            store(area.name, choices.text(false));
+            break;
+        case 1:
+            replace_string(area.author, as_one_word(choices.text(false)));
+            break;
+        case 2:
+            if (mob_class* mob = pick(mob_list, choices))
+                store(mob->short_description, choices.text(false));
+            break;
+        case 3:
+            if (mob_class* mob = pick(mob_list, choices))
+                store(mob->look_description, choices.text(true));
+            break;
+        case 4:
+            if (obj_class* obj = pick(obj_list, choices)) store(obj->names, choices.text(false));
+            break;
+        case 5:
+            if (room_class* room = pick(room_list, choices))
+                store(room->title, choices.text(false));
+            break;
+        case 6:
+            if (room_class* room = pick(room_list, choices))
+                store(room->description, choices.text(true));
+            break;
+        case 7:
+            // Made as the record lists make them: the first free vnum of the area.
+            if (first_free_vnum(room_list, area.area_number) != 0) {
+                room_class* room = new room_class(for_area{area.area_number});
+                store(room->title, choices.text(false));
+                store(room->description, choices.text(true));
+            }
+            break;
+        case 8:
+            if (first_free_vnum(mob_list, area.area_number) != 0)
+                store((new mob_class(for_area{area.area_number}))->names, choices.text(false));
+            break;
+    }
+}
+
+// The bytes read, arranged as after a load, edited when there are choices, and saved;
+// nothing when the reader refuses them.
+std::optional<saved_area> load_and_save(const std::string& bytes, edit_choices* choices = nullptr) {
+    area_class area;  // its destruction empties every list, whatever was read
     text_file file(bytes);
     read_context in(file);
     if (guarded_read([&] { read_area_file(area, &in); })) return std::nullopt;
     arrange_read_area(area);
-    char* saved = nullptr;
-    size_t size = 0;
-    FILE* out = open_memstream(&saved, &size);
-    if (!out) std::abort();
-    if (!write_area_blocks_in_its_line_ends(area, out)) std::abort();
-    std::fclose(out);
-    saved_area result{std::string(saved, size), shares_a_vnum(read.records.mobs) ||
-                                                    shares_a_vnum(read.records.objects) ||
-                                                    shares_a_vnum(read.records.rooms)};
-    std::free(saved);
-    return result;
+    if (choices) {
+        for (unsigned n = 1 + choices->next(8); n > 0; --n) edit_once(area, *choices);
+        // New records join their list at its head; the save writes the list as it is
+        // and the next load sorts it. Sorted here, the edited area saves as it will read.
+        sort_by_vnum(mob_list);
+        sort_by_vnum(obj_list);
+        sort_by_vnum(room_list);
+    }
+    return saved_area{area_file_bytes(area),
+                      shares_a_vnum(mob_list) || shares_a_vnum(obj_list) || shares_a_vnum(room_list)};
 }
 
 [[noreturn]] void fail(const char* what, const std::string& saved) {
@@ -87,6 +173,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             fail_unequal(first->bytes, second->bytes);
         if (first->vnums_shared && !load_and_save(second->bytes))
             fail("a file saved twice does not load", second->bytes);
+
+        std::string input(reinterpret_cast<const char*>(data), size);
+        edit_choices choices(input);
+        std::optional<saved_area> edited = load_and_save(input, &choices);
+        std::optional<saved_area> again = load_and_save(edited->bytes);
+        if (!again) fail("an edited area's save does not load", edited->bytes);
+        if (!edited->vnums_shared && again->bytes != edited->bytes)
+            fail_unequal(edited->bytes, again->bytes);
     }
     return 0;
 }

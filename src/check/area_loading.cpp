@@ -1,10 +1,9 @@
 #include "check/area_loading.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include "base/owned_string.h"
+#include "format/area_output.h"
 #include "format/parse_error.h"
 #include "format/read_context.h"
 #include "model/area_class.h"
@@ -65,32 +64,75 @@ void collect_records(const area_records& records, area_model& area) {
     for (const reset_class* head : records.resets) collect_resets(head, area.resets);
 }
 
-// What saving the freshly read area in the editor would write.
-std::string written_text(area_class& area) {
+// Compares the bytes the editor writes, as they come, with the file's bytes (carriage
+// returns before line feeds passed over), and stops the writing once it holds the written
+// line where the two part.
+class first_difference : public output_sink {
+public:
+    explicit first_difference(const std::string& original) : original_(original) {}
+
+    bool take(const char* bytes, size_t size) override {
+        for (size_t i = 0; i < size; ++i) {
+            const char c = bytes[i];
+            if (!parted_) {
+                skip_return_before_feed();
+                if (o_ < original_.size() && original_[o_] == c) {
+                    ++o_;
+                    if (c == '\n') {
+                        ++line_;
+                        written_line_.clear();
+                    } else {
+                        written_line_ += c;
+                    }
+                    continue;
+                }
+                parted_ = true;
+            }
+            if (c == '\n') return false;  // the written line is whole
+            written_line_ += c;
+        }
+        return true;
+    }
+
+    // Once everything is written: the 1-based line where the two part, or 0; *written_line
+    // gets the written line there, without its line end.
+    int line(std::string* written_line) {
+        if (!parted_) {
+            skip_return_before_feed();
+            if (o_ >= original_.size()) return 0;
+        }
+        if (!written_line_.empty() && written_line_.back() == '\r') written_line_.pop_back();
+        *written_line = written_line_;
+        return line_;
+    }
+
+private:
+    void skip_return_before_feed() {
+        if (o_ + 1 < original_.size() && original_[o_] == '\r' && original_[o_ + 1] == '\n') ++o_;
+    }
+
+    const std::string& original_;
+    size_t o_ = 0;
+    int line_ = 1;
+    std::string written_line_;
+    bool parted_ = false;
+};
+
+// Where saving the freshly read area in the editor would change the file: the first
+// changed line, or 0. The area is written with LF line ends, which the comparison takes
+// for the CR LF of a file that has them.
+int changed_line_on_save(area_class& area, const std::string& bytes, std::string* written_line) {
     arrange_read_area(area);
-    char* buffer = nullptr;
-    size_t size = 0;
-    FILE* out = open_memstream(&buffer, &size);
-    if (!out) return {};
-    write_area_blocks(area, out);
-    std::fclose(out);
-    std::string text(buffer, size);
-    std::free(buffer);
-    return text;
+    area.crlf_line_ends = false;
+    first_difference difference(bytes);
+    write_area_in_its_line_ends(area, difference);
+    return difference.line(written_line);
 }
 
-// The line of the text that starts at position, without its line end.
-std::string line_at(const std::string& text, size_t position) {
-    size_t end = text.find('\n', position);
-    std::string line = text.substr(position, end == std::string::npos ? end : end - position);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line;
-}
-
-void note_rewrite(const area_model& model, const std::string& bytes, const std::string& written,
+void note_rewrite(const area_model& model, area_class& area, const std::string& bytes,
                   finding_list& findings) {
     std::string written_line;
-    int line = first_changed_line(bytes, written, &written_line);
+    int line = changed_line_on_save(area, bytes, &written_line);
     if (line == 0) return;
     constexpr size_t shown = 60;
     if (written_line.size() > shown) written_line = written_line.substr(0, shown) + "...";
@@ -123,25 +165,9 @@ void note_older_shop_lines(const area_model& model, const read_context& in,
 
 int first_changed_line(const std::string& original, const std::string& written,
                        std::string* written_line) {
-    size_t o = 0, w = 0;
-    size_t written_line_start = 0;
-    int line = 1;
-    for (;;) {
-        // A carriage return before a line feed is read as no character at all.
-        if (o + 1 < original.size() && original[o] == '\r' && original[o + 1] == '\n') ++o;
-        bool original_ends = o >= original.size();
-        bool written_ends = w >= written.size();
-        if (original_ends && written_ends) return 0;
-        if (original_ends || written_ends || original[o] != written[w]) break;
-        if (original[o] == '\n') {
-            ++line;
-            written_line_start = w + 1;
-        }
-        ++o;
-        ++w;
-    }
-    *written_line = written_line_start < written.size() ? line_at(written, written_line_start) : "";
-    return line;
+    first_difference difference(original);
+    difference.take(written.data(), written.size());
+    return difference.line(written_line);
 }
 
 area_model read_area_model(const std::string& file, int order, const std::string& bytes,
@@ -179,7 +205,7 @@ area_model read_area_model(const std::string& file, int order, const std::string
     for (const dropped_entry& entry : in.dropped)
         model.dropped.push_back({entry.block, entry.vnum, entry.line});
     collect_records(read.records, model);
-    note_rewrite(model, bytes, written_text(read.area), findings);
+    note_rewrite(model, read.area, bytes, findings);
     // As loading does: an area without records counts as area 0.
     model.area_number = read.area.area_number == -1 ? 0 : read.area.area_number;
     model.loaded = true;

@@ -2,12 +2,14 @@
 
 #include <chrono>
 #include <cstring>
+#include <new>
+#include <thread>
 
 #include "check/check_options.h"
 #include "check/check_report.h"
-#include "check/folder_files.h"
 #include "check/world_checks.h"
 #include "check/world_reading.h"
+#include "platform/files.h"
 
 bool is_check_command(int argc, char** argv) {
     return argc >= 2 && std::strcmp(argv[1], "check") == 0;
@@ -33,9 +35,18 @@ int run_check_command(const std::vector<std::string>& arguments, FILE* out, FILE
 
     auto start = std::chrono::steady_clock::now();
     finding_list findings;
-    world_reading reading = read_world(options.paths, options.lists_folder, findings);
-    check_world(reading.world, findings);
-    findings.sort();
+    const int jobs =
+        options.jobs > 0 ? options.jobs : static_cast<int>(std::thread::hardware_concurrency());
+    world_reading reading;
+    // Every file is bounded in size, but a world of many may still not fit.
+    try {
+        reading = read_world(options.paths, options.lists_folder, jobs, findings);
+        check_world(reading.world, findings);
+        findings.sort();
+    } catch (const std::bad_alloc&) {
+        std::fputs("zonewright check: out of memory: the world is too large to check\n", err);
+        return 2;
+    }
     double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 

@@ -1,5 +1,7 @@
 #include "check/check_options.h"
 
+#include <string>
+
 const char* const check_help_text =
     "Usage: zonewright check [options] PATH...\n"
     "\n"
@@ -17,6 +19,8 @@ const char* const check_help_text =
     "                  folder, else the current folder. Without list files the checks of\n"
     "                  their values are skipped, with one note saying so.\n"
     "  --strict        warnings count as errors for the exit status\n"
+    "  --jobs N        read N files at once (1 to 1024; by default as many as there are\n"
+    "                  cores); the output is the same for any N\n"
     "  --help          this text\n"
     "\n"
     "Errors (the server refuses the area, or the result is plainly broken):\n"
@@ -73,6 +77,17 @@ bool option_value(const std::vector<std::string>& arguments, size_t* i, const st
     return true;
 }
 
+// A count of jobs, digits only, from 1 to 1024.
+bool parse_job_count(const std::string& value, int* jobs) {
+    if (value.empty() || value.size() > 4 ||
+        value.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    int count = std::stoi(value);
+    if (count < 1 || count > 1024) return false;
+    *jobs = count;
+    return true;
+}
+
 }  // namespace
 
 bool parse_check_options(const std::vector<std::string>& arguments, check_options* options,
@@ -96,6 +111,11 @@ bool parse_check_options(const std::vector<std::string>& arguments, check_option
                 return false;
             }
             options->json = value == "json";
+        } else if (option_value(arguments, &i, "--jobs", &value, &missing)) {
+            if (!parse_job_count(value, &options->jobs)) {
+                *error = "--jobs takes a number from 1 to 1024";
+                return false;
+            }
         } else if (option_value(arguments, &i, "--lists", &value, &missing)) {
             if (missing) {
                 *error = "--lists needs a folder";

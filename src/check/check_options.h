@@ -11,6 +11,8 @@ struct check_options {
     bool help = false;
     // Empty: each area's own folder, else the current folder.
     std::string lists_folder;
+    // How many files are read at once; 0 for as many as the machine has cores.
+    int jobs = 0;
 };
 
 // Reads the arguments after the word "check". False, with the reason in *error, for a

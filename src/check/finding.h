@@ -29,6 +29,8 @@ class finding_list {
 public:
     void add(finding item) { items_.push_back(std::move(item)); }
     const std::vector<finding>& items() const { return items_; }
+    // Hands over every finding and leaves the list empty.
+    std::vector<finding> take() { return std::move(items_); }
     // By file_order, then line; findings at one place keep the order they were found in.
     void sort();
     int count(severity level) const;

@@ -2,11 +2,14 @@
 
 #include <cctype>
 #include <iterator>
+#include <memory>
+#include <optional>
 
-#include "check/folder_files.h"
 #include "format/list_files.h"
 #include "format/parse_error.h"
 #include "format/read_primitives.h"
+#include "platform/file_reading.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -25,15 +28,27 @@ std::string lower_case(std::string word) {
 // false, with a finding for a malformed file, when it is missing or would not read.
 template <class entry_reader>
 bool read_list(const std::string& folder, const char* name, list_file_reader::entry_form form,
-               finding_list& findings, entry_reader read_entry) {
+               list_names& lists, finding_list& findings, entry_reader read_entry) {
     std::string path = find_in_folder(folder, name);
     if (path.empty()) return false;
+    file_contents contents = read_regular_file(path);
+    if (contents.result != file_contents::read) {
+        findings.add({path,
+                      0,
+                      severity::error,
+                      "unreadable",
+                      "cannot read this: " + reason_not_read(contents),
+                      {},
+                      -1});
+        lists.unreadable = true;
+        return false;
+    }
     bool read = true;
     std::optional<parse_failure> failure = guarded_read([&] {
-        list_file_reader list(path.c_str(), form);
-        read = list.is_open();
-        if (read) list.file()->line_number = 1;  // the findings name lines as builders count them
-        while (read && list.next_entry()) read_entry(list);
+        list_file_reader list(std::make_unique<text_file>(std::move(contents.bytes)), form,
+                              path.c_str());
+        list.file()->line_number = 1;  // the findings name lines as builders count them
+        while (list.next_entry()) read_entry(list);
     });
     if (failure) {
         findings.add({path,
@@ -51,14 +66,14 @@ bool read_list(const std::string& folder, const char* name, list_file_reader::en
 void read_flag_list(const std::string& folder, const char* name, flag_names& out, list_names& lists,
                     finding_list& findings) {
     out.present =
-        read_list(folder, name, list_file_reader::unmarked, findings,
+        read_list(folder, name, list_file_reader::unmarked, lists, findings,
                   [&out](list_file_reader& list) { out.bits |= read_flags(list.file()); });
     if (!out.present) lists.missing.push_back(name);
 }
 
 void read_value_list(const std::string& folder, const char* name, value_names& out,
                      list_names& lists, finding_list& findings) {
-    out.present = read_list(folder, name, list_file_reader::unmarked, findings,
+    out.present = read_list(folder, name, list_file_reader::unmarked, lists, findings,
                             [&out](list_file_reader& list) {
                                 out.entries.emplace(read_integer(list.file()), list.name());
                             });
@@ -67,7 +82,7 @@ void read_value_list(const std::string& folder, const char* name, value_names& o
 
 void read_word_list(const std::string& folder, const char* name, list_file_reader::entry_form form,
                     word_names& out, list_names& lists, finding_list& findings) {
-    out.present = read_list(folder, name, form, findings, [&out](list_file_reader& list) {
+    out.present = read_list(folder, name, form, lists, findings, [&out](list_file_reader& list) {
         out.words.insert(lower_case(list.name()));
     });
     if (!out.present) lists.missing.push_back(name);
@@ -94,11 +109,12 @@ list_names read_list_names(const std::string& folder, finding_list& findings) {
     read_value_list(folder, "ITYPES.LST", lists.item_types, lists, findings);
     read_value_list(folder, "SECTORS.LST", lists.sectors, lists, findings);
     read_value_list(folder, "WEARLOC.LST", lists.wear_locations, lists, findings);
-    lists.spells.present = read_list(
-        folder, "SPELLS.LST", list_file_reader::marked, findings, [&lists](list_file_reader& list) {
-            lists.spells.words.insert(lower_case(list.name()));
-            lists.spell_numbers.entries.emplace(read_integer(list.file()), list.name());
-        });
+    lists.spells.present =
+        read_list(folder, "SPELLS.LST", list_file_reader::marked, lists, findings,
+                  [&lists](list_file_reader& list) {
+                      lists.spells.words.insert(lower_case(list.name()));
+                      lists.spell_numbers.entries.emplace(read_integer(list.file()), list.name());
+                  });
     lists.spell_numbers.present = lists.spells.present;
     if (!lists.spells.present) lists.missing.push_back("SPELLS.LST");
     read_word_list(folder, "SPECFUNS.LST", list_file_reader::unmarked, lists.special_functions,

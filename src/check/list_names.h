@@ -53,10 +53,13 @@ struct list_names {
     std::vector<std::string> missing;
     // True when the folder holds none of them.
     bool none_found = false;
+    // True when one of them is there but could not be read (not a regular file, too large,
+    // no permission): the check cannot be trusted, as for an unreadable area file.
+    bool unreadable = false;
 };
 
 // Reads the list files of the folder. A list file with a malformed number is reported as
-// a parse error and counts as missing.
+// a parse error, one that cannot be read as unreadable; both count as missing.
 list_names read_list_names(const std::string& folder, finding_list& findings);
 
 // True when the folder holds at least one of the list files the checks use.

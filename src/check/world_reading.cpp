@@ -2,17 +2,20 @@
 
 #include <strings.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "check/area_loading.h"
-#include "check/folder_files.h"
 #include "check/list_names.h"
+#include "platform/file_reading.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -30,23 +33,19 @@ bool is_boot_list(const std::string& path) {
     return strcasecmp(name.c_str(), boot_list_name) == 0;
 }
 
-// The file's bytes; false, with errno's reason, when it cannot be read.
+// The file's bytes as the editor would read them; false, with the reason, for anything but a
+// regular file of at most the size any area file has.
 bool read_bytes(const std::string& path, std::string* bytes, std::string* reason) {
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        *reason = errno ? std::strerror(errno) : "cannot be opened";
+    file_contents contents = read_regular_file(path);
+    if (contents.result != file_contents::read) {
+        *reason = reason_not_read(contents);
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        *reason = errno ? std::strerror(errno) : "read error";
-        return false;
-    }
-    *bytes = text.str();
+    bytes->swap(contents.bytes);
     return true;
 }
+
+std::string reason_of(int error) { return std::strerror(error); }
 
 // Collects the area files in checking order, each once.
 class file_collector {
@@ -55,18 +54,19 @@ public:
         : result_(result), findings_(findings) {}
 
     void add_path(const std::string& path) {
-        switch (kind_of_path(path)) {
+        int error = 0;
+        switch (kind_of_path(path, &error)) {
             case path_kind::missing:
-                report_unreadable(path, "no such file or folder", result_, findings_, -1);
+                report_unreadable(path,
+                                  error == ENOENT ? "no such file or folder" : reason_of(error),
+                                  result_, findings_, -1);
                 break;
             case path_kind::folder:
-                for (const std::string& name : entries_with_extension(path, ".are")) {
-                    std::string file = path_in_folder(path, name);
-                    // A folder named like an area file is not one.
-                    if (kind_of_path(file) != path_kind::folder) add_file(file);
-                }
+                add_folder(path);
                 break;
-            case path_kind::file:
+            case path_kind::regular_file:
+            case path_kind::other:
+                // Anything but a regular file is refused when it is read.
                 if (is_boot_list(path))
                     add_boot_list(path);
                 else
@@ -79,6 +79,20 @@ public:
     std::vector<std::string> files;
 
 private:
+    // A folder it may not read is an unreadable path, not an empty world.
+    void add_folder(const std::string& path) {
+        folder_listing listing = list_folder(path, ".are");
+        if (listing.error) {
+            report_unreadable(path, reason_of(listing.error), result_, findings_, -1);
+            return;
+        }
+        for (const std::string& name : listing.names) {
+            std::string file = path_in_folder(path, name);
+            // A folder named like an area file is not one.
+            if (kind_of_path(file) != path_kind::folder) add_file(file);
+        }
+    }
+
     void add_file(const std::string& path) {
         std::error_code error;
         std::string key = std::filesystem::weakly_canonical(path, error).string();
@@ -125,8 +139,8 @@ private:
 // The list files for each folder, read once; null for a folder without any.
 class list_folders {
 public:
-    list_folders(const std::string& given, finding_list& findings)
-        : given_(given), findings_(findings) {}
+    list_folders(const std::string& given, world_reading& result, finding_list& findings)
+        : given_(given), result_(result), findings_(findings) {}
 
     std::shared_ptr<const list_names> for_area(const std::string& area_file) {
         const std::string& folder = given_.empty() ? lists_beside(folder_of(area_file)) : given_;
@@ -150,6 +164,7 @@ private:
     std::shared_ptr<const list_names> read_folder(const std::string& folder) {
         std::string shown = folder.empty() ? "." : folder;
         auto lists = std::make_shared<list_names>(read_list_names(folder, findings_));
+        if (lists->unreadable) result_.unreadable = true;
         if (lists->none_found) {
             findings_.add({shown,
                            0,
@@ -180,30 +195,65 @@ private:
     }
 
     std::string given_;
+    world_reading& result_;
     finding_list& findings_;
     std::map<std::string, std::string> lists_folder_of_;
     std::map<std::string, std::shared_ptr<const list_names>> read_;
 };
 
+// What reading one area file gave, kept until the files are taken in order.
+struct file_reading {
+    bool readable = false;
+    std::string reason;  // why not
+    area_model area;
+    finding_list findings;
+};
+
+file_reading read_file(const std::string& file, int order) {
+    file_reading reading;
+    std::string bytes;
+    reading.readable = read_bytes(file, &bytes, &reading.reason);
+    if (reading.readable) reading.area = read_area_model(file, order, bytes, reading.findings);
+    return reading;
+}
+
+// Reads every file on a pool of threads, each taking the next file not yet taken.
+std::vector<file_reading> read_files(const std::vector<std::string>& files, int jobs) {
+    std::vector<file_reading> readings(files.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next++) < files.size();)
+            readings[i] = read_file(files[i], static_cast<int>(i));
+    };
+    const size_t threads = std::min(files.size(), static_cast<size_t>(std::max(jobs, 1)));
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& thread : pool) thread.join();
+    return readings;
+}
+
 }  // namespace
 
 world_reading read_world(const std::vector<std::string>& paths, const std::string& lists_folder,
-                         finding_list& findings) {
+                         int jobs, finding_list& findings) {
     world_reading result;
     file_collector collector(result, findings);
     for (const std::string& path : paths) collector.add_path(path);
-    list_folders lists(lists_folder, findings);
-    int order = 0;
-    for (const std::string& file : collector.files) {
+    std::vector<file_reading> readings = read_files(collector.files, jobs);
+    // In the order of the files, as reading them one after another would give.
+    list_folders lists(lists_folder, result, findings);
+    for (size_t order = 0; order < readings.size(); ++order) {
+        const std::string& file = collector.files[order];
+        file_reading& reading = readings[order];
         ++result.files;
-        std::string bytes, reason;
-        if (!read_bytes(file, &bytes, &reason)) {
-            report_unreadable(file, reason, result, findings, order++);
+        if (!reading.readable) {
+            report_unreadable(file, reading.reason, result, findings, static_cast<int>(order));
             continue;
         }
-        area_model area = read_area_model(file, order++, bytes, findings);
-        if (area.loaded) area.lists = lists.for_area(file);
-        result.world.areas.push_back(std::move(area));
+        for (finding& item : reading.findings.take()) findings.add(std::move(item));
+        if (reading.area.loaded) reading.area.lists = lists.for_area(file);
+        result.world.areas.push_back(std::move(reading.area));
     }
     return result;
 }

@@ -19,6 +19,8 @@ struct world_reading {
 // Reads every area of the paths, in order: a folder gives its files ending in ".are" (case
 // ignored) in name order, a file named "area.lst" (any case) the files it names up to "$",
 // any other file itself; a file met twice is read once. lists_folder names the folder of the
-// list files, or is empty for each area's own folder, else the current one.
+// list files, or is empty for each area's own folder, else the current one. The files are read
+// by as many threads as jobs says (at least one); the result and the order of the findings
+// are the same for any number.
 world_reading read_world(const std::vector<std::string>& paths, const std::string& lists_folder,
-                         finding_list& findings);
+                         int jobs, finding_list& findings);

@@ -1,6 +1,7 @@
 #include "editors/area_header_form.h"
 
 #include "base/owned_string.h"
+#include "base/stored_text.h"
 #include "model/area_class.h"
 #include "pickers/list_fields.h"
 #include "ui/editor_results.h"
@@ -30,7 +31,7 @@ form_field level_field(key_set keys, field_place place, int16_t& level, const ar
 form_field author_field(key_set keys, field_place place, char*& author) {
     form_field field = typed_text_field(keys, place, author, 8);
     field.edit = [place, &author] {
-        replace_string(author, input_text(place.column, place.row, author, 8, true).c_str());
+        replace_string(author, as_one_word(input_text(place.column, place.row, author, 8, true)));
     };
     return field;
 }

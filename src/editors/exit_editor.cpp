@@ -1,5 +1,6 @@
 #include "editors/exit_editor.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <string>
@@ -7,6 +8,7 @@
 #include "base/owned_string.h"
 #include "model/record_editing.h"
 #include "model/reset_class.h"
+#include "model/way_back.h"
 #include "pickers/list_fields.h"
 #include "pickers/object_pickers.h"
 #include "pickers/room_pickers.h"
@@ -72,6 +74,34 @@ void delete_door_resets(const room_class& room, int direction) {
         remove_reset(*reset);
 }
 
+// The text on the middle row of the message window, centred in its width.
+void show_centred_message(const std::string& text) {
+    constexpr int message_width = 39;
+    const int margin = std::max(0, (message_width - static_cast<int>(text.size())) / 2);
+    message_box_whole(("\n" + std::string(margin, ' ') + text).c_str());
+}
+
+// Makes the way back from the room the exit leads to and says what became of it.
+void way_back(room_class& room, int direction) {
+    const int16_t to_room = room.exits[direction].to_room;
+    const std::string room_name = "#" + std::to_string(to_room);
+    switch (make_way_back(room, direction)) {
+        case way_back_result::made:
+            show_centred_message("Way back made from " + room_name + ".");
+            break;
+        case way_back_result::leads_nowhere:
+            show_centred_message("This exit leads to no room.");
+            break;
+        case way_back_result::outside_the_area:
+            show_centred_message("Room " + room_name + " is not in this area.");
+            break;
+        case way_back_result::exit_there:
+            show_centred_message("Room " + room_name + " already has an exit " +
+                                 direction_word(opposite_direction(direction)) + ".");
+            break;
+    }
+}
+
 bool is_blank(const char* text) { return text[std::strspn(text, " \t\n\v\f\r")] == '\0'; }
 
 void release_if_blank(char*& text) {
@@ -108,6 +138,8 @@ int edit_exit(room_class& room, int direction) {
                      true),
         direction_description,
         text_line_field("7", {42, 16, last_value_column}, exit.door_name, "Door Name"),
+        {"Bb", nullptr, [&room, direction] { way_back(room, direction); }, field_kind::other,
+         "make the way back to this room"},
     };
     f.leave_keys = {{"\x1b", edit_leave, [&exit] {
                          release_if_blank(exit.door_keywords);

@@ -18,5 +18,6 @@ list_screen<R> owned_list_screen(R*& head, list_window window) {
         unlink_record(*list, &entry);
         delete &entry;
     };
+    screen.offers_find = false;
     return screen;
 }

@@ -54,7 +54,7 @@ int edit_give_reset(reset_class& reset) {
         {object_field(reset, 11), number_field("2", {33, 12, 58}, reset.argument2, 3)});
 }
 
-void edit_reset_group(reset_class& mob_reset, char letter) {
+list_screen<reset_class> reset_group_descriptor(reset_class& mob_reset, char letter) {
     const bool equipment = letter == 'E';
     list_screen<reset_class> screen;
     screen.window = {
@@ -72,5 +72,11 @@ void edit_reset_group(reset_class& mob_reset, char letter) {
     screen.after_create = created_line::first;
     screen.edit = equipment ? edit_equip_reset : edit_give_reset;
     screen.remove = remove_reset;
-    run_list_screen(screen);
+    // A found line could open the M reset's editor, which deletes it with its group.
+    screen.offers_find = false;
+    return screen;
+}
+
+void edit_reset_group(reset_class& mob_reset, char letter) {
+    run_list_screen(reset_group_descriptor(mob_reset, letter));
 }

@@ -54,7 +54,11 @@ bool is_list_end(const std::string& entry_name, const read_context* f) {
 }
 
 list_file_reader::list_file_reader(const char* name, entry_form form)
-    : file_(open_list_file(name)),
+    : list_file_reader(open_list_file(name), form, name) {}
+
+list_file_reader::list_file_reader(std::unique_ptr<text_file> file, entry_form form,
+                                   const char* name)
+    : file_(std::move(file)),
       in_(file_ ? std::make_unique<read_context>(*file_, name) : nullptr),
       form_(form) {}
 

@@ -35,6 +35,8 @@ public:
     // Opens the list file of the working folder, or, when it has none, the one of the data
     // folder (both names matched ignoring case).
     explicit list_file_reader(const char* name, entry_form form = unmarked);
+    // Walks a file already read (null: no entries); the name is the one parse errors give.
+    list_file_reader(std::unique_ptr<text_file> file, entry_form form, const char* name = "");
     list_file_reader(const list_file_reader&) = delete;
     list_file_reader& operator=(const list_file_reader&) = delete;
 

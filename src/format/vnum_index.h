@@ -14,9 +14,14 @@ public:
     // or given another vnum.
     explicit vnum_index(record* head) {
         for (record* item = head; item; item = item->next) entries_.push_back({item->vnum, item});
-        // Stable, so among equal vnums the record nearer the head comes first.
-        std::stable_sort(entries_.begin(), entries_.end(),
-                         [](const entry& a, const entry& b) { return a.vnum < b.vnum; });
+        sort_entries();
+    }
+
+    // Indexes the records of a list as an array holds them, in list order.
+    explicit vnum_index(const std::vector<record*>& records) {
+        entries_.reserve(records.size());
+        for (record* item : records) entries_.push_back({item->vnum, item});
+        sort_entries();
     }
 
     // The record find_by_vnum would return, or null.
@@ -31,6 +36,11 @@ private:
         int16_t vnum;
         record* item;
     };
+    // Stable, so among equal vnums the record nearer the head comes first.
+    void sort_entries() {
+        std::stable_sort(entries_.begin(), entries_.end(),
+                         [](const entry& a, const entry& b) { return a.vnum < b.vnum; });
+    }
     // Sized to the list, so a small area or a block of a few lines costs little.
     std::vector<entry> entries_;
 };

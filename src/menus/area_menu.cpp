@@ -1,6 +1,7 @@
 #include "menus/area_menu.h"
 
 #include "editors/area_header_form.h"
+#include "editors/find_screen.h"
 #include "editors/record_list_screens.h"
 #include "editors/reset_list_screens.h"
 #include "menus/other_options.h"
@@ -27,16 +28,21 @@ void (*const area_screens[])(area_class&) = {
 };
 
 // Every choice of the editing menu counts as a change: the main menu marks the area changed
-// once the menu is left, whatever was done.
-int select_from_area_menu(int highlighted, const area_class& area) {
+// once the menu is left, whatever was done. Returns the chosen line, -1 for Esc, or pick_find
+// with the highlighted line left in highlighted.
+int select_from_area_menu(int& highlighted, const area_class& area) {
     const status_line_shown status({area.file_name, area.area_number, true});
     char text[] =
         "Edit Area Header\nEdit Mobiles\nEdit Objects\nEdit Rooms\nEdit Mob Resets\n"
         "Edit Object Resets\nEdit Put Resets\nEdit Shops\nOther Options";
-    menu area_menu(text, 29, 7, 50, 19, 5, 7, 15);
+    const colour_set& c = area_menu_colours;
+    menu area_menu(text, 29, 7, 50, 19, c.frame, c.text, c.hot);
+    area_menu.offers_find = true;
     area_menu.takes_history_keys = true;
     area_menu.draw();
-    return area_menu.select(highlighted);
+    const int chosen = area_menu.select(highlighted);
+    if (chosen == pick_find) highlighted = area_menu.current;
+    return chosen;
 }
 
 }  // namespace
@@ -53,6 +59,11 @@ void edit_area(area_class& area) {
         int chosen = select_from_area_menu(remembered, area);
         if (is_history_pick(chosen)) {
             take_history_step(chosen);
+            continue;
+        }
+        if (chosen == pick_find) {
+            start_status_action();
+            find_anything(area);
             continue;
         }
         if (chosen < 0) return;

@@ -8,6 +8,8 @@
 #include "format/parse_error.h"
 #include "format/read_context.h"
 #include "format/record_list.h"
+#include "menus/area_lock.h"
+#include "menus/file_on_disk.h"
 #include "menus/save_area.h"
 #include "model/area_class.h"
 #include "model/area_reader.h"
@@ -74,7 +76,7 @@ void show_parse_failure(const parse_failure& failure) {
 // itself a rewrite); an .ORG already there is never replaced. Said on the status line unless
 // only the comments that the writer makes anew differ.
 void keep_original(area_class& area, const std::string& bytes) {
-    const form_difference difference = compare_with_written(bytes, written_area_text(area));
+    const form_difference difference = compare_with_written(bytes, area_file_bytes(area));
     if (!difference.differs) return;
     const std::string name = with_extension(area.file_name, ".ORG");
     if (file_exists(name) || !write_new_file(name, bytes)) return;
@@ -83,12 +85,16 @@ void keep_original(area_class& area, const std::string& bytes) {
                      counted(static_cast<long>(difference.rewritten_lines), "line") + ".");
 }
 
-// The area read becomes the current one under the file name given.
+// The area read becomes the current one under the file name given, which this run now
+// holds.
 void take_in(area_class& area, area_class& read, int64_t lines_read, const char* file_name) {
     arrange_read_area(read);
     if (read.area_number == -1) read.area_number = 0;
     replace_string(read.file_name, file_name);
     area.take_read_area(read, lines_read);
+    if (!file_name) return;
+    hold_area_file(file_name);
+    note_file_on_disk(file_name);
 }
 
 }  // namespace
@@ -117,7 +123,8 @@ int load_area(area_class& area) {
     int chosen = pick_area_file(names, &chosen_name);
     if (chosen < 0) return chosen;
 
-    std::unique_ptr<text_file> file = text_file::open(chosen_name);
+    // The area is what the builder works on: only memory limits its size.
+    std::unique_ptr<text_file> file = text_file::open(chosen_name, any_file_size);
     if (!file) {
         const char* unopened = "\n        Couldn't open File.";
         report_failure(unopened);
@@ -125,12 +132,20 @@ int load_area(area_class& area) {
         return -1;
     }
 
+    if (int holder = holder_of_area_file(chosen_name)) {
+        std::string question = " " + base_name_of(resolve_file_name(chosen_name)) +
+                               " is open in another\n zonewright (process " +
+                               std::to_string(holder) + ").\n Load it anyway (Y/N)?";
+        int key = message_box(question.c_str());
+        if (key != 'Y' && key != 'y') return -1;
+    }
+
     if (area.area_number != -1) {
         int key = message_box("    Area already Created or Loaded.\n           Save First(Y/N)?");
         bool yes = key == 'Y' || key == 'y';
         if (!yes && key != 'N' && key != 'n') return -1;
         // A failed save keeps the current area: nothing is loaded over it.
-        if (yes && !write_area_file(area, text_or_empty(area.file_name))) return -1;
+        if (yes && !save_area(area)) return -1;
     }
 
     const int older_shops = read_area_in_place(area, *file, chosen_name, chosen_name.c_str());

@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "menus/file_on_disk.h"
 #include "model/area_class.h"
 #include "model/area_writer.h"
+#include "platform/files.h"
 #include "platform/text_file.h"
 #include "ui/prompts.h"
 #include "ui/status_line.h"
@@ -30,8 +32,17 @@ bool write_area_file(area_class& area, const char* file_name) {
     return failure == nullptr;
 }
 
+// Another editor or a checkout may have changed the file since it was loaded: writing over
+// that is the builder's choice. N leaves the area unsaved.
 bool save_area(area_class& area) {
+    if (changed_on_disk(area.file_name)) {
+        std::string question = " " + base_name_of(resolve_file_name(area.file_name)) +
+                               " was changed on disk\n since it was loaded.\n Save over it (Y/N)?";
+        int key = message_box(question.c_str());
+        if (key != 'Y' && key != 'y') return false;
+    }
     if (!write_area_file(area, area.file_name)) return false;
+    note_file_on_disk(area.file_name);
     report_result(saved_message(area.file_name));
     return true;
 }

@@ -20,8 +20,8 @@ void read_extra_description(list_end<extra_description>& list, read_context* f) 
     read_string_into(entry->description, f);
 }
 
-void write_extra_description(const extra_description& entry, FILE* out) {
-    std::fputs("E\n", out);
+void write_extra_description(const extra_description& entry, area_output& out) {
+    out.text("E\n");
     write_line_string(out, entry.keywords);
     write_text_string(out, entry.description);
 }

@@ -2,10 +2,10 @@
 // them in one list of these records and use the same "E" entry in the area file.
 #pragma once
 
-#include <cstdio>
-
 #include "format/read_context.h"
 #include "format/record_list.h"
+
+class area_output;
 
 // A plain record; it owns its two strings (null means not set).
 struct extra_description {
@@ -25,6 +25,6 @@ extra_description* append_extra_description(extra_description*& list);
 // links the record at the end of the list.
 void read_extra_description(list_end<extra_description>& list, read_context* f);
 // "E", the keywords and "~", the description, "~".
-void write_extra_description(const extra_description& entry, FILE* out);
+void write_extra_description(const extra_description& entry, area_output& out);
 // Frees every record of the list and leaves it empty.
 void free_extra_descriptions(extra_description*& list);

@@ -21,8 +21,8 @@ void help_class::read_help_texts(const std::string& keyword_text, read_context* 
     read_string_into(text, f);
 }
 
-void help_class::write_help(FILE* out) const {
-    std::fprintf(out, "%i ", level);
+void help_class::write_help(area_output& out) const {
+    out.number(level).character(' ');
     write_line_string(out, keywords);
     write_text_string(out, text);
 }

@@ -3,12 +3,13 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "base/util_class.h"
 #include "format/read_context.h"
 #include "model/area_records.h"
+
+class area_output;
 
 class help_class : public util_class {
 public:
@@ -23,7 +24,7 @@ public:
     // Stores the keywords already read and reads the text, the next "~" string.
     void read_help_texts(const std::string& keyword_text, read_context* f);
     // "level keywords~", the text, "~".
-    void write_help(FILE* out) const;
+    void write_help(area_output& out) const;
 
     help_class* next;
     // The lists it is in.

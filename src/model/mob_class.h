@@ -4,13 +4,14 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 
 #include "base/util_class.h"
 #include "format/read_context.h"
 #include "format/record_list.h"
 #include "model/area_records.h"
 #include "model/shop_class.h"
+
+class area_output;
 
 // languages_known of a new mobile, and the bit whose presence with no preferred
 // language leaves out the L line.
@@ -33,11 +34,11 @@ public:
 
     // The body of one entry, after "#vnum" up to (not including) the next "#".
     void read_mobile(read_context* f);
-    void write_mobile(FILE* out) const;
+    void write_mobile(area_output& out) const;
     // The mobile's #SHOPS line; only for a mobile with a shop.
-    void write_shop(FILE* out) const;
+    void write_shop(area_output& out) const;
     // The mobile's #SPECIALS line; only for a mobile with a special function.
-    void write_special(FILE* out) const;
+    void write_special(area_output& out) const;
     // Whether the special function is "spec_one_spell", the one whose spell the entry holds.
     bool casts_one_spell() const;
 

@@ -2,24 +2,26 @@
 #include "format/write_primitives.h"
 #include "model/mob_class.h"
 
-void mob_class::write_mobile(FILE* out) const {
-    std::fprintf(out, "#%i\n", vnum);
+void mob_class::write_mobile(area_output& out) const {
+    out.character('#').number(vnum).character('\n');
     write_line_string(out, names);
     write_line_string(out, short_description);
     write_text_string(out, long_description);
     write_text_string(out, look_description);
-    std::fprintf(out, "%lu %lu %i S\n%i 0 0 0d0+0 0d0+0\n0 0\n8 8 %i\n",
-                 static_cast<unsigned long>(action_flags), static_cast<unsigned long>(affect_flags),
-                 alignment, level, sex);
-    if (animal == 1) std::fputs("A\n", out);
-    if (no_wear == 1) std::fputs("N\n", out);
+    out.number(action_flags).character(' ').number(affect_flags).character(' ').number(alignment);
+    out.text(" S\n").number(level).text(" 0 0 0d0+0 0d0+0\n0 0\n8 8 ").number(sex).character('\n');
+    if (animal == 1) out.text("A\n");
+    if (no_wear == 1) out.text("N\n");
     // Only the defaults are left out: a mobile knowing other languages beside the
     // default one must keep them through a save.
     if (languages_known != default_languages_known || preferred_language != no_preferred_language)
-        std::fprintf(out, "L\n%lu %lu\n", static_cast<unsigned long>(languages_known),
-                     static_cast<unsigned long>(preferred_language));
+        out.text("L\n")
+            .number(languages_known)
+            .character(' ')
+            .number(preferred_language)
+            .character('\n');
     if (casts_one_spell()) {
-        std::fputs("O\n", out);
+        out.text("O\n");
         write_line_string(out, spell_name);
     }
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 
 #include "base/util_class.h"
 #include "format/read_context.h"
@@ -11,6 +10,8 @@
 #include "model/apply_class.h"
 #include "model/area_records.h"
 #include "model/extra_desc_class.h"
+
+class area_output;
 
 class obj_class : public util_class {
 public:
@@ -24,7 +25,7 @@ public:
 
     // The body of one entry, after "#vnum" up to (not including) the next "#".
     void read_object(read_context* f);
-    void write_object(FILE* out) const;
+    void write_object(area_output& out) const;
 
     // The item types that carry the two-handed mark (weapons) and the metallic mark
     // (armour).

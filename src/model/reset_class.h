@@ -3,11 +3,16 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
+#include <vector>
 
 #include "base/util_class.h"
 #include "format/read_context.h"
 #include "model/area_records.h"
+
+class area_output;
+class mob_class;
+class obj_class;
+class room_class;
 
 class reset_class : public util_class {
 public:
@@ -27,7 +32,7 @@ public:
     // Reads the numbers of one reset line after its type letter, and the rest of the line.
     void read_reset(read_context* f);
     // Writes the reset's line with its comment naming the records it refers to.
-    void write_reset(FILE* f) const;
+    void write_reset(area_output& out) const;
 
     reset_class* next;
     // The lists it is in.
@@ -56,9 +61,13 @@ bool names_nothing(const reset_class& reset);
 void clear_reset_lists();
 
 // Every reset's line as the #RESETS block holds them: the door, R, object, put and
-// mobile lists in turn, each in its own order. Looks the named records up once for all
-// lines, so a large block is written in time proportional to its size.
-void write_all_resets(const area_records& records, FILE* f);
+// mobile lists in turn, each in its own order. The comments name records of the area's
+// lists, given as arrays in list order and looked up once for all lines, so a large block
+// is written in time proportional to its size.
+void write_all_resets(const area_records& records, area_output& out,
+                      const std::vector<mob_class*>& mobiles,
+                      const std::vector<obj_class*>& objects,
+                      const std::vector<room_class*>& rooms);
 
 // Reads the #RESETS block after its header line, up to its "S".
 void read_resets_block(read_context* f, area_records& records);

@@ -9,3 +9,5 @@
 
 // The resets of the letter (E or G) in the M reset's group, in list order.
 std::vector<reset_class*> reset_group(reset_class& mob_reset, char letter);
+// The M reset whose group holds the E or G reset, or null for one before any M reset.
+reset_class* group_mob_reset(const reset_class& reset);

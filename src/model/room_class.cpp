@@ -14,7 +14,7 @@ int opposite_direction(int direction) {
 const char* direction_word(int direction) {
     static const char* const words[direction_count] = {"north", "east", "south",
                                                        "west",  "up",   "down"};
-    return words[direction];
+    return direction >= 0 && direction < direction_count ? words[direction] : "?";
 }
 
 room_trigger::room_trigger(const char* trigger_name, int16_t trigger_direction, char trigger_letter)
@@ -71,26 +71,28 @@ void copy_room_from(room_class* target, const room_class* source) {
 
 void clear_room_list() { destroy_list(room_list); }
 
-void room_class::write_room(FILE* f) const {
-    std::fprintf(f, "#%i\n", vnum);
-    write_line_string(f, title);
-    write_text_string(f, description);
-    std::fprintf(f, "%i %lu %i\n", vnum / 100, static_cast<unsigned long>(flags), sector_type);
+void room_class::write_room(area_output& out) const {
+    out.character('#').number(vnum).character('\n');
+    write_line_string(out, title);
+    write_text_string(out, description);
+    out.number(vnum / 100).character(' ').number(flags).character(' ').number(sector_type);
+    out.character('\n');
     for (int direction = 0; direction < direction_count; ++direction) {
         const room_exit& exit = exits[direction];
         if (!exit.is_present()) continue;
-        std::fprintf(f, "D%i\n", direction);
-        write_text_string(f, exit.direction_description);
-        write_line_string(f, exit.door_keywords);
-        std::fprintf(f, "%i %i %i\n", exit.door_type, exit.key, exit.to_room);
+        out.character('D').number(direction).character('\n');
+        write_text_string(out, exit.direction_description);
+        write_line_string(out, exit.door_keywords);
+        out.number(exit.door_type).character(' ').number(exit.key).character(' ');
+        out.number(exit.to_room).character('\n');
         if (exit.door_name) {
-            std::fputs("O\n", f);
-            write_line_string(f, exit.door_name);
+            out.text("O\n");
+            write_line_string(out, exit.door_name);
         }
     }
     for (const extra_description* entry = extra_descriptions; entry; entry = entry->next)
-        write_extra_description(*entry, f);
-    std::fputs("S\n", f);
+        write_extra_description(*entry, out);
+    out.text("S\n");
 }
 
 namespace {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 
 #include "base/util_class.h"
 #include "format/read_context.h"
@@ -11,12 +10,15 @@
 #include "model/area_records.h"
 #include "model/extra_desc_class.h"
 
+class area_output;
+
 // Directions index the exits everywhere: 0 north, 1 east, 2 south, 3 west, 4 up, 5 down.
 constexpr int direction_count = 6;
 // North and south, east and west, up and down.
 int opposite_direction(int direction);
 // The direction as the game words it: "north", "east", "south", "west", "up" or "down".
 // Every other spelling of a direction (a form's title, a picker's line) is made from it.
+// "?" outside 0-5 (a door reset or trigger read from a file may name any number).
 const char* direction_word(int direction);
 
 // A room's trigger: a named event fired by one of its exits.
@@ -63,11 +65,11 @@ public:
     room_class& operator=(const room_class&) = delete;
 
     // The room's #ROOMS entry.
-    void write_room(FILE* f) const;
+    void write_room(area_output& out) const;
     // The room's #RSPECS line (call only when it has an rspec).
-    void write_rspec(FILE* f) const;
+    void write_rspec(area_output& out) const;
     // The room's #TRIGGERS line; nothing without a trigger or for a nameless one.
-    void write_trigger(FILE* f) const;
+    void write_trigger(area_output& out) const;
 
     room_class* next;
     // The lists it is in.

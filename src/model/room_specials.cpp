@@ -7,17 +7,16 @@
 #include "format/vnum_index.h"
 #include "format/write_primitives.h"
 
-void room_class::write_rspec(FILE* f) const {
-    std::fprintf(f, "D %i ", vnum);
-    write_text(f, rspec);
-    std::fprintf(f, "  * %s\n", comment_text(title).c_str());
+void room_class::write_rspec(area_output& out) const {
+    out.text("D ").number(vnum).character(' ').owned(rspec);
+    out.text("  * ").comment(title).character('\n');
 }
 
-void room_class::write_trigger(FILE* f) const {
+void room_class::write_trigger(area_output& out) const {
     if (!trigger || !trigger->name) return;
-    std::fprintf(f, "%c %i %i ", trigger->letter, vnum, trigger->direction);
-    write_text(f, trigger->name);
-    std::fprintf(f, "  * %s\n", comment_text(title).c_str());
+    out.character(trigger->letter).character(' ').number(vnum).character(' ');
+    out.number(trigger->direction).character(' ').owned(trigger->name);
+    out.text("  * ").comment(title).character('\n');
 }
 
 namespace {

@@ -50,9 +50,9 @@ void read_shops_block(read_context* f, area_records& records) {
     }
 }
 
-void mob_class::write_shop(FILE* out) const {
-    std::fprintf(out, "%i  %i %i %i %i %i  100 100  %i %i  %i * %s\n", vnum, shop->buy_types[0],
-                 shop->buy_types[1], shop->buy_types[2], shop->buy_types[3], shop->buy_types[4],
-                 shop->open_hour, shop->close_hour, shop->race,
-                 comment_text(short_description).c_str());
+void mob_class::write_shop(area_output& out) const {
+    out.number(vnum).character(' ');
+    for (int16_t type : shop->buy_types) out.character(' ').number(type);
+    out.text("  100 100  ").number(shop->open_hour).character(' ').number(shop->close_hour);
+    out.text("  ").number(shop->race).text(" * ").comment(short_description).character('\n');
 }

@@ -2,62 +2,43 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "format/record_list.h"
 
-namespace sort_detail {
-
-// Merges two sorted runs; on equal vnums the record of the first run goes first, so
-// records with equal vnums keep their relative order.
-template <class R>
-R* merge_runs(R* first, R* second) {
-    R* head = nullptr;
-    R** tail = &head;
-    while (first && second) {
-        R*& taken = second->vnum < first->vnum ? second : first;
-        *tail = taken;
-        tail = &taken->next;
-        taken = taken->next;
-    }
-    *tail = first ? first : second;
-    return head;
-}
-
-// Cuts the list after `count` records and returns the rest.
-template <class R>
-R* split_after(R* list, long count) {
-    for (long i = 1; list && i < count; ++i) list = list->next;
-    if (!list) return nullptr;
-    R* rest = list->next;
-    list->next = nullptr;
-    return rest;
-}
-
-}  // namespace sort_detail
-
-// A stable bottom-up merge sort of the linked list: O(n log n) even on the reversed
-// lists a fresh read produces, no recursion, no extra memory.
+// A stable sort of the linked list: its (vnum, record) pairs are sorted in an array and the
+// list is linked again in their order, so the records are visited once each way. A list in
+// order is left alone, and one in strictly descending order (a fresh read of a file in
+// order, which links each record at the head) is only turned round.
 template <class R>
 void sort_by_vnum(R*& list) {
     if (!list || !list->next) return;
-    for (long width = 1;; width *= 2) {
-        R* rest = list;
-        R* head = nullptr;
-        R** tail = &head;
-        int merges = 0;
-        while (rest) {
-            R* first = rest;
-            R* second = sort_detail::split_after(first, width);
-            rest = sort_detail::split_after(second, width);
-            *tail = sort_detail::merge_runs(first, second);
-            while ((*tail)->next) tail = &(*tail)->next;
-            tail = &(*tail)->next;
-            ++merges;
+    struct entry {
+        int16_t vnum;
+        R* record;
+    };
+    std::vector<entry> entries;
+    bool ascending = true, descending = true;
+    for (R* record = list; record; record = record->next) {
+        if (!entries.empty()) {
+            ascending = ascending && entries.back().vnum <= record->vnum;
+            descending = descending && entries.back().vnum > record->vnum;
         }
-        list = head;
-        if (merges == 1) return;
+        entries.push_back({record->vnum, record});
     }
+    if (ascending) return;
+    if (descending)
+        std::reverse(entries.begin(), entries.end());
+    else
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const entry& a, const entry& b) { return a.vnum < b.vnum; });
+    R** link = &list;
+    for (const entry& e : entries) {
+        *link = e.record;
+        link = &e.record->next;
+    }
+    *link = nullptr;
 }
 
 // The records of the list in vnum order, records of equal vnum in list order, leaving the

@@ -27,8 +27,7 @@ void read_specials_block(read_context* f, area_records& records) {
     }
 }
 
-void mob_class::write_special(FILE* out) const {
-    std::fprintf(out, "M %i ", vnum);
-    write_text(out, special_function);
-    std::fprintf(out, "  * %s\n", comment_text(short_description).c_str());
+void mob_class::write_special(area_output& out) const {
+    out.text("M ").number(vnum).character(' ').owned(special_function);
+    out.text("  * ").comment(short_description).character('\n');
 }

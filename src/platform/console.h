@@ -33,6 +33,7 @@ public:
 // Key codes as the forms see them (extended keys come as 0, then the scan code).
 enum key_code {
     key_backspace = 8,
+    key_ctrl_f = 6,
     key_enter = 13,
     key_escape = 27,
     scan_home = 71,

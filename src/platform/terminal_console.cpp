@@ -21,6 +21,7 @@
 #include "platform/key_decoder.h"
 #include "platform/terminal_colours.h"
 #include "platform/terminal_exit_guard.h"
+#include "platform/terminal_type.h"
 
 namespace {
 
@@ -242,6 +243,18 @@ void orderly_restore() {
     close(active->resize_pipe[1]);
 }
 
+// Undoes what the constructor did before ncurses refused the terminal, so that nothing is
+// left installed or allocated and usable() says no.
+void give_up_terminal() {
+    exit_guard_release([] {
+        sigaction(SIGWINCH, &active->previous_winch, nullptr);
+        close(active->resize_pipe[0]);
+        close(active->resize_pipe[1]);
+    });
+    delete active;
+    active = nullptr;
+}
+
 }  // namespace
 
 terminal_console::terminal_console() {
@@ -261,11 +274,16 @@ terminal_console::terminal_console() {
     winch.sa_flags = SA_RESTART;
     sigaction(SIGWINCH, &winch, &active->previous_winch);
 
-    active->screen = newterm(nullptr, stdout, stdin);
+    // The type is looked up alone first: a newterm that fails keeps memory it never frees.
+    if (terminal_type_is_known()) active->screen = newterm(nullptr, stdout, stdin);
     if (!active->screen) {
-        std::fprintf(stderr, "zonewright: cannot use the terminal \"%s\".\n",
-                     std::getenv("TERM") ? std::getenv("TERM") : "");
-        std::exit(1);
+        const char* type = std::getenv("TERM");
+        std::fprintf(stderr,
+                     "zonewright: the terminal type TERM=\"%s\" is not known here, so the "
+                     "screen cannot be drawn; set TERM to a known type (such as xterm).\n",
+                     type ? type : "");
+        give_up_terminal();
+        return;
     }
     // Keys are read as bytes by key_decoder, not by ncurses; Enter must come as 13.
     // Raw: Ctrl-C, Ctrl-Z and Ctrl-S are keys like the others, so a stray one neither
@@ -289,6 +307,8 @@ terminal_console::terminal_console() {
     centre_on_terminal();
     console_attach(this);
 }
+
+bool terminal_console::usable() const { return active != nullptr; }
 
 terminal_console::~terminal_console() {
     if (console_backend_in_use() == this) console_attach(nullptr);

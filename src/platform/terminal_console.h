@@ -8,7 +8,10 @@
 
 class terminal_console : public console_backend {
 public:
-    terminal_console();  // attaches itself to the console
+    // Attaches itself to the console; when the terminal type is unknown, says so on standard
+    // error and takes nothing over (usable() is then false).
+    terminal_console();
+    bool usable() const;
     ~terminal_console() override;
     terminal_console(const terminal_console&) = delete;
     terminal_console& operator=(const terminal_console&) = delete;

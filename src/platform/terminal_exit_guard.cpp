@@ -160,6 +160,7 @@ int exit_guard_defer_stop_signals() {
 int exit_guard_stop_request() { return stop_request; }
 
 void exit_guard_end_by_signal(int signal_number) {
+    remove_unfinished_files();
     signal(signal_number, SIG_DFL);
     sigset_t only;
     sigemptyset(&only);

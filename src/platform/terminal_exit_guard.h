@@ -27,7 +27,8 @@ int exit_guard_defer_stop_signals();
 // The stop signal recorded since then, 0 when none.
 int exit_guard_stop_request();
 // Ends the process by the signal's default action, so that whoever started it sees the
-// signal in its exit status. Meant for after the orderly restore.
+// signal in its exit status; the unfinished files go first. Meant for after the orderly
+// restore.
 [[noreturn]] void exit_guard_end_by_signal(int signal_number);
 
 // Ends the guard with an orderly restore: runs restore() unless the guard is not

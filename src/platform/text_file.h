@@ -7,11 +7,14 @@
 #include <memory>
 #include <string>
 
+#include "platform/file_reading.h"
+
 class text_file {
 public:
-    // Opens a file of the current folder, its name matched regardless of case;
-    // null when it cannot be opened.
-    static std::unique_ptr<text_file> open(const std::string& name);
+    // Opens a regular file of the current folder, its name matched regardless of case; null
+    // when it cannot be opened or is larger than the limit.
+    static std::unique_ptr<text_file> open(const std::string& name,
+                                           size_t limit = largest_readable_file);
     // A file made of the given bytes (tests, the fuzzer).
     // Swapped in rather than moved: GCC misreads a moved short string as uninitialized.
     explicit text_file(std::string bytes) { data_.swap(bytes); }

@@ -59,6 +59,7 @@ command_line read_command_line(int argc, const char* const* argv) {
 std::string usage_text() {
     return "Usage: zonewright [FOLDER]\n"
            "       zonewright check ...   (see zonewright check --help)\n"
+           "       zonewright map ...     (see zonewright map --help)\n"
            "       zonewright --help | --version\n"
            "\n"
            "Edits the area files (.ARE) of a KVL 3.x game server on an 80 x 25 text screen.\n"
@@ -68,7 +69,8 @@ std::string usage_text() {
            "folder is taken from the data folder.\n"
            "\n"
            "'zonewright check' reports the faults of area files without opening the editor;\n"
-           "'zonewright check --help' tells more.\n"
+           "'zonewright check --help' tells more. 'zonewright map' draws an area's rooms as\n"
+           "a picture (SVG) or as text.\n"
            "\n"
            "Settings (environment):\n"
            "  ZONEWRIGHT_DATA     the data folder with the shipped list files\n"

@@ -1,6 +1,8 @@
 #include "shell/program.h"
 
+#include "editors/find_screen.h"
 #include "menus/area_creation.h"
+#include "menus/area_lock.h"
 #include "menus/area_menu.h"
 #include "menus/credits.h"
 #include "menus/load_area.h"
@@ -11,8 +13,10 @@
 #include "platform/console.h"
 #include "shell/autosave.h"
 #include "shell/recovery.h"
+#include "shell/stale_files.h"
 #include "shell/start_up_check.h"
 #include "ui/builder_actions.h"
+#include "ui/list_screen.h"
 #include "ui/menu.h"
 #include "ui/prompts.h"
 #include "ui/status_line.h"
@@ -32,17 +36,20 @@ enum main_choice {
 
 bool area_present(const area_class& area) { return area.area_number != -1; }
 
-// Shows the main menu once, with the status line under it; returns the chosen line or -1
-// for Esc.
-int select_from_main_menu(int highlighted, const status_facts& facts) {
+// Shows the main menu once, with the status line under it; returns the chosen line, -1
+// for Esc, or pick_find with the highlighted line left in highlighted.
+int select_from_main_menu(int& highlighted, const status_facts& facts) {
     const status_line_shown status(facts);
     char text[] =
         "Create a New Area\nLoad an Area\nEdit Current Area\nSave Area\n"
         "Walk-Through Mode\nCredits\nExit";
     menu main_menu(text, 30, 8, 50, 18, 3, 7, 15);
+    main_menu.offers_find = true;
     main_menu.takes_history_keys = true;
     main_menu.draw();
-    return main_menu.select(highlighted);
+    const int chosen = main_menu.select(highlighted);
+    if (chosen == pick_find) highlighted = main_menu.current;
+    return chosen;
 }
 
 // The exit question; true when the program may end. A failed save keeps the program
@@ -79,7 +86,9 @@ int run_program() {
     console_show_cursor(false);
     start_status_action();
     const recovery_watch watched(area, area_changed);
+    remove_stale_files_with_notice();
     const std::string recovered = offer_recovery_files(area, area_changed);
+    const list_screen_find_set find_on_list_screens([&area] { find_anything(area); });
     autosave autosaver(area, recovered);
     session_history history(area, [&autosaver] {
         const std::string failure = autosaver.after_step();
@@ -92,6 +101,13 @@ int run_program() {
         if (is_history_pick(choice)) {
             // Taking a step back or again changes the area like any action.
             if (take_history_step(choice).taken) area_changed = true;
+            continue;
+        }
+        if (choice == pick_find) {
+            // The results open the editors, so a stop signal meanwhile finds unsaved work.
+            const changing_action finding;
+            start_status_action();
+            if (find_anything(area)) area_changed = true;
             continue;
         }
         if (choice < 0) {
@@ -138,6 +154,7 @@ int run_program() {
                 break;
             case choice_exit:
                 if (confirm_exit(area, area_changed, autosaver)) {
+                    release_area_file();
                     console_set_colour(7);
                     console_show_cursor(true);
                     clear_screen();

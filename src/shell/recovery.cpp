@@ -62,6 +62,7 @@ void recover_before_stopping(int) {
     if (!may_hold_unsaved_changes()) return;
     std::string name = recovery_file_name(watched_area->file_name);
     bool written = write_recovery_file(*watched_area) == nullptr;
+    name = resolve_file_name(name);  // as the folder shows it
     // Said after the restore, so that it stays in the shell.
     terminal_restore();
     if (written)
@@ -83,10 +84,9 @@ struct recovery_file {
 std::vector<recovery_file> newer_recovery_files() {
     std::vector<recovery_file> found;
     for (const std::string& name : list_files_with_extension(".sav")) {
+        std::string area_file = resolve_file_name(with_extension(name.c_str(), ".ARE"));
         struct stat status;
-        if (!is_newer_than(name, with_extension(name.c_str(), ".ARE")) ||
-            ::stat(name.c_str(), &status) != 0)
-            continue;
+        if (!is_newer_than(name, area_file) || ::stat(name.c_str(), &status) != 0) continue;
         found.push_back({name, status.st_mtime});
     }
     std::stable_sort(

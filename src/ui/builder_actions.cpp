@@ -9,23 +9,30 @@ namespace {
 
 action_listener* listener = nullptr;
 int open_actions = 0;
+builder_action* outermost = nullptr;
 
 }  // namespace
 
 void listen_to_actions(action_listener* new_listener) {
     listener = new_listener;
     open_actions = 0;
+    outermost = nullptr;
 }
 
 builder_action::builder_action() : unwinding_(std::uncaught_exceptions()) {
-    if (open_actions++ == 0 && listener) listener->action_begins();
+    if (open_actions++ > 0) return;
+    outermost = this;
+    if (listener) listener->action_begins();
 }
 
 builder_action::~builder_action() {
+    if (--open_actions > 0) return;
+    outermost = nullptr;
     // An action cut short by an exception is no step: the area is not looked at then.
-    if (--open_actions == 0 && listener && std::uncaught_exceptions() == unwinding_)
-        listener->action_ends(what_);
+    if (listener && std::uncaught_exceptions() == unwinding_) listener->action_ends(what_);
 }
+
+void builder_action::name(std::string what) { outermost->what_ = std::move(what); }
 
 bool is_history_pick(int pick) { return pick == pick_undo || pick == pick_redo; }
 

@@ -42,7 +42,10 @@ public:
     builder_action(const builder_action&) = delete;
     builder_action& operator=(const builder_action&) = delete;
 
-    void name(std::string what) { what_ = std::move(what); }
+    // Names the step this action is part of: the outermost one's, so that the screen that
+    // knows what was done names it (a list screen's "C" opens the step, its editor's end
+    // says what it was).
+    void name(std::string what);
 
 private:
     std::string what_;

@@ -12,6 +12,7 @@ enum editor_result : int {
 enum pick_result : int {
     pick_create = -2,  // "C" under a caption: create a new entry
     pick_escape = -1,  // Esc, or Enter on an empty list
-    pick_undo = -3,    // Ctrl-Z on a screen that takes the history keys
-    pick_redo = -4,    // Ctrl-Y there
+    pick_find = -3,    // Ctrl-F or "/" on a menu or list screen that offers the find
+    pick_undo = -4,    // Ctrl-Z on a screen that takes the history keys
+    pick_redo = -5,    // Ctrl-Y there
 };

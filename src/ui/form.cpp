@@ -146,6 +146,12 @@ std::string label_of(const std::vector<std::string>& labels, const key_set& keys
     return "";
 }
 
+// What the help names the field by: its label, else its own description.
+std::string field_label(const std::vector<std::string>& labels, const form_field& field) {
+    const std::string label = label_of(labels, field.keys);
+    return label.empty() && field.description ? field.description : label;
+}
+
 // "A" for "Aa", "1/F" for two keys that differ.
 std::string keys_named(const key_set& keys) {
     std::vector<std::string> names;
@@ -174,7 +180,7 @@ std::vector<key_help> form_key_help(const form& f) {
     for (const form_field& field : f.fields)
         if (!field.keys.empty())
             lines.push_back({keys_named(field.keys),
-                             joined(label_of(labels, field.keys), kind_words(field.kind))});
+                             joined(field_label(labels, field), kind_words(field.kind))});
     for (const form_leave_key& leave : f.leave_keys) {
         std::string label = label_of(labels, leave.keys);
         lines.push_back(

@@ -49,6 +49,9 @@ struct form_field {
     std::function<void()> show;  // paints the value; may be empty
     std::function<void()> edit;  // what the keys do; may be empty
     field_kind kind = field_kind::other;
+    // What the keys do, in a few words, for keys that no label names (the help window
+    // says it); may be null.
+    const char* description = nullptr;
 };
 
 struct form_leave_key {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/owned_string.h"
+#include "base/stored_text.h"
 #include "ui/edit_class.h"
 #include "ui/input_fields.h"
 #include "ui/prompts.h"
@@ -31,24 +32,26 @@ form_field shown_number(field_place place, const int16_t& value) {
 form_field text_line_field(key_set keys, field_place place, char*& value, const char* field_name) {
     char** v = &value;
     return {keys, [place, v] { show_in(place, *v); },
-            [v, field_name] { replace_string(*v, edit_text(*v, 1, field_name)); },
+            [v, field_name] { replace_string(*v, as_read_back(edit_text(*v, 1, field_name))); },
             field_kind::text_editor};
 }
 
 form_field text_block_field(key_set keys, int first_row, int last_row, char*& value, int max_lines,
                             const char* field_name) {
     char** v = &value;
-    return {
-        keys, [v, first_row, last_row] { fill_rows(*v, first_row, last_row, value_colour); },
-        [v, max_lines, field_name] { replace_string(*v, edit_text(*v, max_lines, field_name)); },
-        field_kind::text_editor};
+    return {keys, [v, first_row, last_row] { fill_rows(*v, first_row, last_row, value_colour); },
+            [v, max_lines, field_name] {
+                replace_string(*v, as_read_back(edit_text(*v, max_lines, field_name)));
+            },
+            field_kind::text_editor};
 }
 
 form_field typed_text_field(key_set keys, field_place place, char*& value, int max_length) {
     char** v = &value;
     return {keys, [place, v] { show_in(place, *v); },
             [place, v, max_length] {
-                replace_string(*v, input_text(place.column, place.row, *v, max_length).c_str());
+                replace_string(*v,
+                               as_read_back(input_text(place.column, place.row, *v, max_length)));
             },
             field_kind::typed_text};
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/owned_string.h"
+#include "base/stored_text.h"
 #include "platform/console.h"
 #include "ui/prompts.h"
 
@@ -123,7 +124,8 @@ std::string input_text(int column, int row, const char* current, int max_length,
         if (ends_input(key)) break;
         edit_key edit = apply_edit_key(key, text, pos);
         if (edit == edit_key::not_editing) {
-            if (key == '~' || (one_word && key == ' ') || text.size() >= width) continue;
+            if (key == '~' || (one_word && is_stored_white_space(key)) || text.size() >= width)
+                continue;
             text.insert(pos++, 1, static_cast<char>(key));
             edit = edit_key::changed;
         }

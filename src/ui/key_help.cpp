@@ -41,6 +41,8 @@ std::string key_name(int whole_key) {
             return "Enter";
         case key_backspace:
             return "Backspace";
+        case key_ctrl_f:
+            return "Ctrl-F";
         case extended_key(scan_up):
             return "Up";
         case extended_key(scan_down):

@@ -53,6 +53,9 @@ struct list_screen {
     // Whether a record that "C" made was left by its editor without what it needs to be one
     // (a reset naming nothing): such a record is removed again. May be empty.
     std::function<bool(const R&)> unfinished = nullptr;
+    // Whether Ctrl-F and "/" open the find (see list_screen_find). A list of one record's
+    // own parts does not: a found line could open an editor that deletes that record.
+    bool offers_find = true;
 };
 
 // The lines as the text of a pick list: one line each, whatever they hold (a line feed or
@@ -60,13 +63,53 @@ struct list_screen {
 std::string list_text(const std::vector<std::string>& lines);
 
 // Shows the lines in the window's pick list with the highlight on the given line (kept
-// within the list) and returns the line chosen, pick_create or pick_escape, and with
-// history_keys also pick_undo and pick_redo.
+// within the list) and returns the line chosen, pick_create or pick_escape. Given a place
+// for it, the list offers the find: Ctrl-F and "/" return pick_find and leave there the
+// line the highlight was on. With history_keys Ctrl-Z and Ctrl-Y return pick_undo and
+// pick_redo.
 int select_from_lines(const list_window& window, const std::vector<std::string>& lines,
-                      int highlighted, bool history_keys = false);
+                      int highlighted, int* line_at_find = nullptr, bool history_keys = false);
 
 // The name of a step that an action of a list screen made: what happened to the record.
-std::string list_step_name(int chosen, int result, const std::string& record_name);
+std::string list_step_name(bool created, int result, const std::string& record_name);
+
+// What Ctrl-F and "/" open on every list screen. The find lies above this toolkit, so the
+// program sets it for as long as one of these lives; while none is set the keys do nothing.
+class list_screen_find_set {
+public:
+    explicit list_screen_find_set(std::function<void()> find);
+    ~list_screen_find_set();
+    list_screen_find_set(const list_screen_find_set&) = delete;
+    list_screen_find_set& operator=(const list_screen_find_set&) = delete;
+
+private:
+    std::function<void()> previous_;
+};
+const std::function<void()>& list_screen_find();
+
+// What a list screen does with a chosen record (one "C" just made, when created): opens
+// its editor and acts on what the editor asks for (removal or copy); a new record left
+// unfinished is removed again. On a screen with a name all of it is one step. Returns the
+// editor's result, edit_delete when the record was removed.
+template <class R>
+int open_listed_record(const list_screen<R>& screen, R& record, bool created = false) {
+    std::optional<builder_action> action;
+    if (screen.named) action.emplace();
+    const std::string name_before = screen.named ? screen.named(record) : "";
+    const int result = screen.edit(record);
+    const bool removed =
+        result == edit_delete || (created && screen.unfinished && screen.unfinished(record));
+    // A new record is named as its editor left it.
+    if (action)
+        action->name(list_step_name(created, result,
+                                    created && !removed ? screen.named(record) : name_before));
+    if (removed) {
+        screen.remove(record);
+        return edit_delete;
+    }
+    if (result == edit_copy && screen.copy) screen.copy(record);
+    return result;
+}
 
 // Runs the screen until the user leaves its list (Esc, or Enter on an empty list).
 template <class R>
@@ -80,15 +123,22 @@ void run_list_screen(const list_screen<R>& screen) {
         const int last = static_cast<int>(shown.size()) - 1;
 
         // select_from_lines keeps the remembered line within the list.
-        const bool recorded = static_cast<bool>(screen.named);
-        const int chosen = select_from_lines(screen.window, lines, remembered, recorded);
+        const bool offers_find = screen.offers_find && list_screen_find();
+        const int chosen =
+            select_from_lines(screen.window, lines, remembered, offers_find ? &remembered : nullptr,
+                              static_cast<bool>(screen.named));
         if (chosen == pick_escape) return;
+        if (chosen == pick_find) {
+            list_screen_find()();
+            continue;
+        }
         if (is_history_pick(chosen)) {
             take_history_step(chosen);
             continue;
         }
+        // "C" and the editor it opens are one step (open_listed_record names it).
         std::optional<builder_action> action;
-        if (recorded) action.emplace();
+        if (screen.named) action.emplace();
         R* record;
         if (chosen == pick_create) {
             remembered = screen.after_create == created_line::first ? 0 : last + 1;
@@ -99,20 +149,8 @@ void run_list_screen(const list_screen<R>& screen) {
             record = shown[std::min(chosen, last)];
         }
 
-        const std::string name_before = recorded ? screen.named(*record) : "";
-        const int result = screen.edit(*record);
-        const bool removed = result == edit_delete || (chosen == pick_create && screen.unfinished &&
-                                                       screen.unfinished(*record));
-        // A new record is named as its editor left it.
-        if (recorded)
-            action->name(list_step_name(
-                chosen, result,
-                chosen == pick_create && !removed ? screen.named(*record) : name_before));
-        if (removed) {
-            screen.remove(*record);
-            if (screen.removal_moves_up && remembered > 0) --remembered;
-        } else if (result == edit_copy && screen.copy) {
-            screen.copy(*record);
-        }
+        if (open_listed_record(screen, *record, chosen == pick_create) == edit_delete &&
+            screen.removal_moves_up && remembered > 0)
+            --remembered;
     }
 }

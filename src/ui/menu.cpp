@@ -40,9 +40,25 @@ const menu_key menu_keys[] = {
     {key_escape, "go back"},
 };
 
-std::vector<key_help> menu_key_help(bool history_keys) {
+const menu_key find_keys[] = {
+    {key_ctrl_f, "find a record or what refers to one"},
+    {'/', "find a record or what refers to one"},
+};
+
+bool is_find_key(int key) {
+    for (const menu_key& find : find_keys)
+        if (find.code == key) return true;
+    return false;
+}
+
+void add_find_key_help(std::vector<key_help>& lines) {
+    for (const menu_key& key : find_keys) lines.push_back({key_name(key.code), key.words});
+}
+
+std::vector<key_help> menu_key_help(bool with_find, bool history_keys) {
     std::vector<key_help> lines;
     for (const menu_key& key : menu_keys) lines.push_back({key_name(key.code), key.words});
+    if (with_find) add_find_key_help(lines);
     if (history_keys) add_history_key_help(lines);
     lines.push_back({"F1", "this help"});
     return lines;
@@ -55,12 +71,13 @@ int menu::select(int first) {
         paint_bar(hot_colour);
         const int key = read_whole_key();
         if (asks_for_help(key)) {
-            show_key_help(menu_key_help(takes_history_keys),
+            show_key_help(menu_key_help(offers_find, takes_history_keys),
                           {frame_colour, text_colour, hot_colour});
             continue;
         }
         if (key == key_enter) return current > last ? -1 : current;
         if (key == key_escape) return -1;
+        if (offers_find && is_find_key(key)) return pick_find;
         if (int pick = history_pick(key)) return pick;
         const bool up = key == extended_key(scan_up);
         // An empty menu has no line to move to; moving would paint outside the window.

@@ -118,7 +118,7 @@ const pick_key pick_keys[] = {
 };
 const int pick_key_count = sizeof pick_keys / sizeof pick_keys[0];
 
-std::vector<key_help> pick_key_help(bool with_caption, bool history_keys) {
+std::vector<key_help> pick_key_help(bool with_caption, bool with_find, bool history_keys) {
     std::vector<key_help> lines;
     for (int at = 0; at < pick_key_count; ++at) {
         const pick_key& key = pick_keys[at];
@@ -127,6 +127,7 @@ std::vector<key_help> pick_key_help(bool with_caption, bool history_keys) {
         if (!lines.empty() && lines.back().key == name) continue;  // "C" and "c"
         lines.push_back({name, key.words});
     }
+    if (with_find) add_find_key_help(lines);
     if (history_keys) add_history_key_help(lines);
     lines.push_back({"F1", "this help"});
     return lines;

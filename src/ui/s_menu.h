@@ -26,9 +26,10 @@ struct pick_key {
 // caption offers it).
 extern const pick_key pick_keys[];
 extern const int pick_key_count;
-// The help window's lines of a pick list, with or without a caption's "C" and the history
-// keys.
-std::vector<key_help> pick_key_help(bool with_caption, bool history_keys = false);
+// The help window's lines of a pick list, with or without a caption's "C", with the find
+// keys where the list offers the find and the history keys where it takes them.
+std::vector<key_help> pick_key_help(bool with_caption, bool with_find = false,
+                                    bool history_keys = false);
 
 class s_menu : public menu {
 public:
@@ -42,7 +43,8 @@ public:
     void draw_frame();
     // Highlights line first_line (0 to last, or 0 for an empty list) and runs the
     // keyboard loop. Returns the line chosen with Enter, -1 for Esc (and for Enter on an
-    // empty list), for "C" -2 with a caption, -1 without, and the history keys as menu's.
+    // empty list), and for "C" -2 with a caption, -1 without; pick_find for a find key
+    // where the list offers the find, and the history keys as menu's.
     int select(int first_line);
 
     // Lines on a page: rows top + 2 to bottom - 2.
@@ -91,10 +93,11 @@ int s_menu::run_select(int first_line, paint_fn paint, render_fn render) {
         show_more_marks();
         const int key = read_whole_key();
         if (asks_for_help(key)) {
-            show_key_help(pick_key_help(caption != nullptr, takes_history_keys),
+            show_key_help(pick_key_help(caption != nullptr, offers_find, takes_history_keys),
                           {frame_colour, text_colour, hot_colour});
             continue;
         }
+        if (offers_find && is_find_key(key)) return pick_find;
         if (int pick = history_pick(key)) return pick;
         const pick_key* bound = nullptr;
         for (int at = 0; at < pick_key_count && !bound; ++at)

@@ -9,6 +9,7 @@
 #include "model/record_editing.h"
 #include "model/reset_class.h"
 #include "model/room_class.h"
+#include "model/room_digging.h"
 #include "platform/console.h"
 #include "walk/argument_words.h"
 #include "walk/room_contents.h"
@@ -120,6 +121,46 @@ void walk_rcreate(area_class& area, room_class* current) {
     // Only the destinations change: an existing exit keeps its door and texts.
     current->exits[direction].to_room = room->vnum;
     room->exits[opposite_direction(direction)].to_room = current->vnum;
+    stdout_write("Ok.\n");
+}
+
+void walk_dig(area_class&, room_class* current) {
+    if (text_buffer[0] == '\0') {
+        stdout_write("Dig in which direction?\n");
+        return;
+    }
+    std::optional<numbered_word> word = take_argument_word();
+    int direction = word ? direction_from_word(word->word.c_str()) : -1;
+    if (direction < 0) {
+        empty_argument();
+        stdout_write("Dig argument must be a direction.\n");
+        return;
+    }
+    const char* vnum_text = text_buffer;
+    while (is_blank(*vnum_text)) ++vnum_text;
+    size_t digits = std::strspn(vnum_text, "0123456789");
+    bool is_vnum = digits > 0 && vnum_text[digits] == '\0';
+    int16_t vnum = is_vnum ? wrapped_number(vnum_text, digits) : 0;
+    empty_argument();
+    if (!is_vnum) {
+        stdout_write("Dig to which room? Give its vnum after the direction.\n");
+        return;
+    }
+    room_class* destination = find_room(vnum);
+    if (!destination) {
+        stdout_printf("Room #%i is not in this area.\n", vnum);
+        return;
+    }
+    const int back = opposite_direction(direction);
+    if (current->exits[direction].to_room > 0) {
+        stdout_printf("There is already an exit %s here.\n", direction_word(direction));
+        return;
+    }
+    if (destination->exits[back].to_room > 0) {
+        stdout_printf("Room #%i already has an exit %s.\n", vnum, direction_word(back));
+        return;
+    }
+    dig_both_ways(current, direction, destination);
     stdout_write("Ok.\n");
 }
 

@@ -7,9 +7,36 @@
 #include "walk/text_buffer.h"
 
 const char* const walk_commands[walk_command_count] = {
-    "down",   "east",  "goto",  "help",  "kill",   "look", "medit", "mload",
-    "mpurge", "north", "oedit", "oload", "opurge", "poke", "quit",  "rcreate",
-    "redit",  "south", "up",    "west",  "undo",   "redo",
+    "down",
+    "east",
+    "goto",
+    "help",
+    "kill",
+    "look",
+    "medit",
+    "mload",
+    "mpurge",
+    "north",
+    "oedit",
+    "oload",
+    "opurge",
+    "poke",
+    "quit",
+    "rcreate",
+    "redit",
+    "south",
+    "up",
+    "west",
+    // Added after the first twenty, so every word they were known by keeps its meaning.
+    "where",
+    "map",
+    "open",
+    "close",
+    "lock",
+    "unlock",
+    "dig",
+    "undo",  // typed whole, as redo is
+    "redo",
 };
 
 namespace {

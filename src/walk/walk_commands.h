@@ -3,8 +3,9 @@
 #pragma once
 
 // In the order in which a typed prefix is tried: the first command it begins wins,
-// so one letter is enough for every command but undo and redo, which are typed whole so
-// that no slip of the fingers takes a step back.
+// so one letter is enough for each of the first twenty commands. Later ones go after
+// "west", so that the abbreviations of those keep their meaning; undo and redo are typed
+// whole, so that no slip of the fingers takes a step back.
 enum walk_command {
     command_down,
     command_east,
@@ -26,7 +27,14 @@ enum walk_command {
     command_south,
     command_up,
     command_west,
-    command_undo,  // typed whole, as redo is
+    command_where,
+    command_map,
+    command_open,
+    command_close,
+    command_lock,
+    command_unlock,
+    command_dig,
+    command_undo,
     command_redo,
     walk_command_count,
     no_command = -1,       // an empty or blank line

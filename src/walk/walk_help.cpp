@@ -40,6 +40,26 @@ const help_entry help_entries[] = {
     {"rcreate",
      "RCREATE <direction>\nCreates a new room in the specified direction and creates exits to and "
      "from it.\n"},
+    {"where",
+     "WHERE <vnum>, WHERE <text>\nLists every record with the vnum and everything that refers "
+     "to it, or every\nrecord whose keywords, descriptions or title hold the text.\n"},
+    {"map",
+     "MAP, MAP <depth>\nDraws the rooms around you as a map, following exits up to <depth> rooms "
+     "away\n(1 to 6); without a depth, as far as the screen holds.\n"},
+    {"open",
+     "OPEN <direction or door keyword>\nOpens a door as a player would. A door starts as its door "
+     "reset leaves it;\nonce you have opened, closed, locked or unlocked it, it stops you while "
+     "closed.\n"},
+    {"close", "CLOSE <direction or door keyword>\nCloses a door as a player would.\n"},
+    {"lock",
+     "LOCK <direction or door keyword>\nLocks a closed door with its key, when the key is an "
+     "object of this area.\n"},
+    {"unlock",
+     "UNLOCK <direction or door keyword>\nUnlocks a locked door with its key, when the key is an "
+     "object of this area.\n"},
+    {"dig",
+     "DIG <direction> <room vnum>\nCreates exits between your room and the room with that vnum, "
+     "in the specified\ndirection to it and in the opposite direction back.\n"},
 };
 
 }  // namespace

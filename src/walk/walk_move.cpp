@@ -5,6 +5,7 @@
 #include "model/room_class.h"
 #include "platform/console.h"
 #include "walk/argument_words.h"
+#include "walk/door_states.h"
 #include "walk/list_names.h"
 #include "walk/walk_look.h"
 
@@ -29,10 +30,18 @@ void report_door(const room_class* room, int direction) {
 
 }  // namespace
 
-room_class* walk_move(area_class&, room_class* current, int direction) {
+room_class* walk_move(area_class&, room_class* current, int direction, const door_states& doors) {
     const room_exit& exit = current->exits[direction];
     if (exit.to_room <= 0) {
         stdout_write("Alas, you cannot go that way.\n");
+        return current;
+    }
+    // A door the builder has not tried passes whatever its state: the report below is how
+    // the walk shows its reset.
+    if (exit.door_type > 0 && doors.touched(current, direction) &&
+        doors.state(current, direction) != door_state::open) {
+        const char* name = exit.door_name && *exit.door_name ? exit.door_name : "door";
+        stdout_printf("The %s is closed.\n", name);
         return current;
     }
     room_class* destination = find_room(exit.to_room);

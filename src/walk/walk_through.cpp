@@ -13,14 +13,18 @@
 #include "ui/editor_results.h"
 #include "ui/prompts.h"
 #include "walk/argument_words.h"
+#include "walk/door_states.h"
 #include "walk/text_buffer.h"
 #include "walk/walk_building.h"
 #include "walk/walk_commands.h"
+#include "walk/walk_doors.h"
 #include "walk/walk_editing.h"
 #include "walk/walk_help.h"
 #include "walk/walk_look.h"
+#include "walk/walk_map.h"
 #include "walk/walk_move.h"
 #include "walk/walk_poke_kill.h"
+#include "walk/walk_where.h"
 
 namespace {
 
@@ -47,6 +51,7 @@ bool builds(walk_command command) {
         case command_oedit:
         case command_oload:
         case command_redit:
+        case command_dig:
             return true;
         default:
             return false;
@@ -65,7 +70,7 @@ room_class* take_walk_step(int pick, room_class* current) {
 }
 
 // Runs one command; returns false for "quit".
-bool run_command(walk_command command, area_class& area, room_class*& current) {
+bool run_command(walk_command command, area_class& area, room_class*& current, door_states& doors) {
     switch (command) {
         case command_down:
         case command_east:
@@ -74,7 +79,7 @@ bool run_command(walk_command command, area_class& area, room_class*& current) {
         case command_up:
         case command_west:
             // The movement words are the direction words themselves.
-            current = walk_move(area, current, direction_from_word(walk_commands[command]));
+            current = walk_move(area, current, direction_from_word(walk_commands[command]), doors);
             break;
         case command_goto:
             current = walk_goto(area, current);
@@ -115,6 +120,27 @@ bool run_command(walk_command command, area_class& area, room_class*& current) {
         case command_redit:
             walk_redit(area, current);
             break;
+        case command_where:
+            walk_where();
+            break;
+        case command_map:
+            walk_map(area, current, doors);
+            break;
+        case command_open:
+            walk_open(area, current, doors);
+            break;
+        case command_close:
+            walk_close(area, current, doors);
+            break;
+        case command_lock:
+            walk_lock(area, current, doors);
+            break;
+        case command_unlock:
+            walk_unlock(area, current, doors);
+            break;
+        case command_dig:
+            walk_dig(area, current);
+            break;
         case command_undo:
             current = take_walk_step(pick_undo, current);
             return current != nullptr;
@@ -154,6 +180,7 @@ void walk_through(area_class& area) {
     console_clear();
 
     room_class* current = room_list;
+    door_states doors;  // the walk's own: every entry starts from the door resets
     empty_argument();
     current = walk_look(area, current);
     for (;;) {
@@ -168,7 +195,7 @@ void walk_through(area_class& area) {
             action->name(text_buffer[0] ? std::string(walk_commands[command]) + " " + text_buffer
                                         : walk_commands[command]);
         }
-        if (!run_command(command, area, current)) break;
+        if (!run_command(command, area, current, doors)) break;
     }
     console_show_cursor(false);
     clear_screen();

@@ -56,6 +56,9 @@ TEST(check_command, exit_status_tells_errors_strict_warnings_and_usage_apart) {
         {{"--colour", "WARN.ARE"}, 2},
         {{"--format=xml", "WARN.ARE"}, 2},
         {{"--lists"}, 2},
+        {{"--jobs", "0", "WARN.ARE"}, 2},
+        {{"--jobs=many", "WARN.ARE"}, 2},
+        {{"--jobs=3", "WARN.ARE"}, 0},
         {{"--lists", "NOFOLDER", "WARN.ARE"}, 2},
         {{"NOFILE.ARE"}, 2},
         {{"WARN.ARE", "NOFILE.ARE"}, 2},
@@ -174,3 +177,45 @@ TEST(check_command, a_malformed_list_file_is_reported_at_its_line_and_its_checks
 }
 
 }  // namespace
+
+// A world of many areas with a fault of some kind in most of them: duplicate vnums across
+// files, exits and resets to records no area has, a parse error, CR LF line ends that a
+// save would keep, an area whose save would change it.
+void write_faulty_world(const temp_folder& folder, int areas) {
+    for (int i = 0; i < areas; ++i) {
+        const int base = 1000 + i * 10;
+        const int next = 1000 + (i + 1) % areas * 10;
+        std::string mobiles = mobile_entry(base) + (i % 7 == 3 ? mobile_entry(1000) : "");
+        std::string objects = object_entry(base) + (i % 11 == 5 ? "Q\n" : "");
+        std::string rooms =
+            room_entry(base, exit_entry(0, next) + exit_entry(1, base + 1)) +
+            room_entry(base + 1, exit_entry(3, base) + (i % 5 == 0 ? exit_entry(2, 30000) : ""));
+        std::string resets = "M 0 " + std::to_string(base) + " 1 " + std::to_string(base) + "\n" +
+                             (i % 4 == 1 ? "M 0 29999 1 " + std::to_string(base) + "\n" : "") +
+                             (i % 6 == 2 ? "G 0 " + std::to_string(base) + " 1\n" : "");
+        std::string text = area_text(mobiles, objects, rooms, resets);
+        if (i % 9 == 4) text = std::regex_replace(text, std::regex("\n"), "\r\n");
+        if (i % 8 == 6) text += "trailing bytes a save drops\n";
+        char name[16];
+        std::snprintf(name, sizeof name, "W%03d.ARE", i);
+        folder.write_file(name, text);
+    }
+}
+
+TEST(check_command, reads_on_many_threads_with_the_output_of_one) {
+    temp_folder folder;
+    write_faulty_world(folder, 60);
+    const std::string lists = source_path("tests/check/fixtures/lists");
+    for (const char* format : {"--format=text", "--format=json"}) {
+        SCOPED_TRACE(format);
+        check_run one = run_check({format, "--jobs", "1", "--lists", lists, folder.path()});
+        check_run eight = run_check({format, "--jobs=8", "--lists", lists, folder.path()});
+        EXPECT_EQ(without_time(eight.out), without_time(one.out));
+        EXPECT_EQ(without_time(eight.err), without_time(one.err));
+        EXPECT_EQ(eight.status, one.status);
+        // The planted faults are all found.
+        for (const char* code : {"parse-error", "duplicate-vnum", "exit-missing-room",
+                                 "reset-missing-mobile", "rewritten-on-save"})
+            EXPECT_NE(one.out.find(code), std::string::npos) << code;
+    }
+}

@@ -53,3 +53,12 @@ status=$(wait_for_exit)
 [ "$status" = "exit=0" ] || fail "the program ended with $status"
 [ -z "$(ls -A "$E2E_DIR/elsewhere")" ] || fail "files were written to the folder it was started in"
 assert_terminal_restored
+
+# A terminal type without a description: no usable terminal (status 2), the message names
+# TERM, and the shell's terminal is left as it was.
+clear_pane
+E2E_TERM=no-such-terminal start_program
+status=$(wait_for_exit)
+[ "$status" = "exit=2" ] || fail "an unknown TERM: the program ended with $status"
+wait_for_text 'TERM="no-such-terminal" is not known here' || fail "an unknown TERM: no message naming TERM"
+assert_terminal_restored

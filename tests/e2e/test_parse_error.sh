@@ -31,6 +31,8 @@ wait_for_text "BAD.ARE could not be loaded: Unknown Block Type" ||
 
 # The area loaded before is still there, under its own file name.
 send_keys Down Down Enter  # Save Area
+wait_for_text "was changed on disk" || fail "Save did not see the file changed on disk"
+send_keys Y
 wait_until cmp -s "$E2E_DIR/AKEEP.ARE" "$ZW_DATA_DIR/KEEP.ARE" \
     || fail "saving after the failed load did not write the old area to its file"
 send_keys Escape Enter     # Exit: just saved, so no question

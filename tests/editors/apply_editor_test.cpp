@@ -98,14 +98,14 @@ TEST_F(apply_editor, applies_keep_their_order_through_editing_saving_and_loading
     obj_class& ring = *obj_list;
     queue_keys(con, "C23\r{Esc}{Esc}");
     edit_applies(ring.applies);
-    std::string written = written_text([&](FILE* out) { ring.write_object(out); });
+    std::string written = written_text([&](area_output& out) { ring.write_object(out); });
     EXPECT_NE(written.find("A\n18 -1\nA\n1 2\nA\n0 3\n"), std::string::npos) << written;
 
     delete &ring;
     text_file again_bytes(written + "#0\n");
     read_context again(again_bytes);
     read_objects_block(&again, current_records);
-    EXPECT_EQ(written_text([&](FILE* out) { obj_list->write_object(out); }), written);
+    EXPECT_EQ(written_text([&](area_output& out) { obj_list->write_object(out); }), written);
 }
 
 }  // namespace

@@ -79,3 +79,16 @@ TEST_F(area_header_form, every_field_is_kept_in_the_area) {
 }
 
 }  // namespace
+
+// The reader takes the author as the first word of the header line, so any white space the
+// keys may bring (Tab, vertical tab, form feed) would split it into author and name; and
+// blanks at the ends of the name are dropped as the reader drops them.
+TEST_F(area_header_form, texts_are_kept_as_the_saved_file_reads_back) {
+    con.key('2');
+    con.type("Jo\tS\vm\fith\r");
+    con.key('1');
+    con.type("  The Old Keep \r");
+    run_then_check([] { EXPECT_EQ(shown(33, 11, 57), "JoSmith") << screen_dump(); });
+    EXPECT_STREQ(area.author, "JoSmith");
+    EXPECT_STREQ(area.name, "The Old Keep");
+}

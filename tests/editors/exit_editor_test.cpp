@@ -8,8 +8,10 @@
 
 #include "room_editor_fixture.h"
 #include "support/key_script.h"
+#include "support/message_window.h"
 #include "support/screen_fill.h"
 #include "support/screen_text.h"
+#include "ui/editor_results.h"
 
 namespace {
 
@@ -221,6 +223,41 @@ TEST_F(exit_form, a_door_reset_stays_when_its_exit_leads_nowhere_any_more) {
 
 TEST_F(exit_form, a_direction_outside_0_to_5_opens_nothing) {
     for (int direction : {-1, 6}) EXPECT_EQ(edit_exit(*yard, direction), 0);
+}
+
+TEST_F(exit_form, b_makes_the_way_back_and_says_so_or_why_not) {
+    north().to_room = 3001;
+    north().door_type = 1;
+    north().key = 1200;
+    replace_string(north().door_keywords, "gate");
+    door_reset(3000, 0, 1);
+    yard->exits[1].to_room = 4000;  // east, out of the area
+    const struct {
+        int direction;
+        const char* keys;
+        const char* message;
+    } cases[] = {
+        {0, "B", "\n       Way back made from #3001."},
+        {0, "b", "\n Room #3001 already has an exit south."},
+        {1, "B", "\n    Room #4000 is not in this area."},
+        {3, "B", "\n      This exit leads to no room."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        queue_keys(con, c.keys);
+        expect_message(con, c.message);
+        queue_keys(con, " \x1b");
+        EXPECT_EQ(edit_exit(*yard, c.direction), edit_leave);
+        EXPECT_TRUE(con.script_done());
+    }
+    const room_exit& back = gate->exits[2];
+    EXPECT_EQ(back.to_room, 3000);
+    EXPECT_EQ(back.door_type, 1);
+    EXPECT_EQ(back.key, 1200);
+    EXPECT_STREQ(back.door_keywords, "gate");
+    ASSERT_NE(find_door_reset(3001, 2), nullptr);
+    EXPECT_EQ(find_door_reset(3001, 2)->argument3, 1);
+    EXPECT_EQ(find_room(4000), nullptr);
 }
 
 }  // namespace

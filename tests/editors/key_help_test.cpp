@@ -107,4 +107,14 @@ TEST_F(form_help, every_form_names_every_key_its_table_binds) {
     }
 }
 
+TEST_F(form_help, a_key_that_no_label_names_is_named_by_its_description) {
+    room_class* room = new room_class(int16_t{1203});
+    queue_keys(con, "{F1}");
+    con.then([] {
+        EXPECT_TRUE(names_key(help_rows(), "B")) << screen_dump();
+        EXPECT_NE(find_on_screen("make the way back to this room"), 0) << screen_dump();
+    });
+    EXPECT_TRUE(con.run_until_keys_run_out([&] { edit_exit(*room, 0); }));
+}
+
 }  // namespace

@@ -34,7 +34,8 @@ TEST(write_primitives, a_string_read_is_written_back_whole) {
         read_context file(file_bytes);
         read_string_into(field, &file);
         EXPECT_EQ(std::string(owned_bytes(field)), c.read);
-        const std::string written = written_text([&](FILE* out) { write_line_string(out, field); });
+        const std::string written =
+            written_text([&](area_output& out) { write_line_string(out, field); });
         EXPECT_EQ(written, c.written);
         char* again = nullptr;
         text_file written_file_bytes(written);
@@ -47,12 +48,22 @@ TEST(write_primitives, a_string_read_is_written_back_whole) {
 }
 
 TEST(write_primitives, a_null_string_is_written_empty) {
-    EXPECT_EQ(written_text([](FILE* out) { write_text_string(out, nullptr); }), "\n~\n");
+    EXPECT_EQ(written_text([](area_output& out) { write_text_string(out, nullptr); }), "\n~\n");
 }
 
 TEST(write_primitives, a_comment_stays_on_one_line) {
-    EXPECT_EQ(comment_text("The Hall\nof\r\nEchoes"), "The Hall of  Echoes");
-    EXPECT_EQ(comment_text(nullptr), "");
+    const struct {
+        const char* text;
+        const char* written;
+    } cases[] = {
+        {"The Hall\nof\r\nEchoes", "The Hall of  Echoes"},
+        {nullptr, ""},
+        {"ab\0cd", "ab"},  // shown up to a byte 0, as everywhere
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        EXPECT_EQ(written_text([&](area_output& out) { out.comment(c.text); }), c.written);
+    }
 }
 
 }  // namespace

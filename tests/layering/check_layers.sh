@@ -16,9 +16,10 @@ ui:       base platform
 pickers:  ui model format base platform
 editors:  pickers ui model format base platform
 menus:    editors pickers ui model format base platform
-walk:     editors pickers ui model format base platform
+map:      model format base platform
+walk:     map editors pickers ui model format base platform
 check:    model format base platform
-shell:    walk check menus editors pickers ui model format base platform
+shell:    walk map check menus editors pickers ui model format base platform
 '
 
 cd "$src" || exit 2

@@ -71,6 +71,21 @@ TEST_F(area_save, saving_through_a_symbolic_link_replaces_the_file_it_names) {
     EXPECT_EQ(folder_entries(folder), (std::vector<std::string>{"LINK.ARE", "real.are"}));
 }
 
+// A link planted under the name of a copy the program makes must not carry the area into the
+// file it names (merely loading KEEP.ARE writes KEEP.QBK).
+TEST_F(area_save, a_link_under_a_backup_or_recovery_name_is_replaced_not_written_through) {
+    for (const char* copy : {"KEEP.QBK", "KEEP.SAV", "keep.org", "NONAME.SAV"}) {
+        SCOPED_TRACE(copy);
+        folder.write_file("notes.txt", "the builder's notes");
+        std::filesystem::remove(copy);
+        std::filesystem::create_symlink("notes.txt", copy);
+        EXPECT_EQ(write_area_file_quietly(area, copy), nullptr);
+        EXPECT_EQ(folder.read_file("notes.txt"), "the builder's notes");
+        EXPECT_FALSE(std::filesystem::is_symlink(copy));
+        EXPECT_EQ(folder.read_file(copy), empty_area_file);
+    }
+}
+
 TEST_F(area_save, a_failed_save_is_shown_and_leaves_the_old_file_and_no_other_behind) {
     const struct {
         const char* what;

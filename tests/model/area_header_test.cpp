@@ -75,7 +75,7 @@ TEST(read_area_header, takes_levels_author_name_and_flags_from_the_rest_of_the_l
 }
 
 std::string written_header(area_class& area) {
-    return written_text([&](FILE* out) { write_area_header(area, out); });
+    return written_text([&](area_output& out) { write_area_header(area, out); });
 }
 
 TEST(write_area_header, writes_the_level_range_padded_author_name_and_flags) {

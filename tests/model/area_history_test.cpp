@@ -12,12 +12,11 @@
 #include "model/room_class.h"
 #include "model/sort_by_vnum.h"
 #include "platform/memory_console.h"
-#include "support/written_text.h"
 
 namespace {
 
 std::string saved(area_class& area) {
-    return written_text([&area](FILE* out) { write_area_blocks(area, out); });
+    return area_file_bytes(area);
 }
 
 class area_history_test : public ::testing::Test {

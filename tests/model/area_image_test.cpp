@@ -16,12 +16,11 @@
 #include "platform/memory_console.h"
 #include "support/area_file_loading.h"
 #include "support/temp_folder.h"
-#include "support/written_text.h"
 
 namespace {
 
 std::string saved(area_class& area) {
-    return written_text([&area](FILE* out) { write_area_blocks_in_its_line_ends(area, out); });
+    return area_file_bytes(area);
 }
 
 // Rooms, mobiles and objects listed out of vnum order, with every kind of owned part.

@@ -63,6 +63,9 @@ TEST(sort_by_vnum, orders_ascending_by_signed_vnum_keeping_equal_vnums_in_order)
         {300, -5, 0, 32767, -32768, 12},
         {2, 1, 2, 1, 2, 1, 3},
         {10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0},
+        // Descending but for two equal vnums: turning the list round would swap those two.
+        {4, 3, 2, 2, 1},
+        {1, 2, 3, 3, 2},
     };
     for (const auto& vnums : cases) {
         SCOPED_TRACE(::testing::PrintToString(vnums));

@@ -30,7 +30,7 @@ std::string read_and_write(const std::string& bytes) {
             guarded_read([&] { read_area_file(read.area, &in); }))
         return parse_failure_text(*failure);
     arrange_read_area(read.area);
-    return written_text([&](FILE* out) { write_area_blocks(read.area, out); }) + "dropped " +
+    return written_text([&](area_output& out) { write_area_blocks(read.area, out); }) + "dropped " +
            std::to_string(in.dropped.size());
 }
 

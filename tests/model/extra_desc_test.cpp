@@ -21,7 +21,7 @@ protected:
         read_extra_description(end, &f);
     }
     std::string written(const extra_description& entry) {
-        return written_text([&](FILE* out) { write_extra_description(entry, out); });
+        return written_text([&](area_output& out) { write_extra_description(entry, out); });
     }
 
     extra_description* list = nullptr;

@@ -27,7 +27,7 @@ protected:
     }
     // Every entry of help_list from the head, as the saver writes them.
     std::string written_list() {
-        return written_text([](FILE* out) {
+        return written_text([](area_output& out) {
             for (const help_class* help = help_list; help; help = help->next) help->write_help(out);
         });
     }

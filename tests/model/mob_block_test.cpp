@@ -33,7 +33,7 @@ protected:
         read_mobiles_block(&f, current_records);
     }
     std::string written(const mob_class& mob) {
-        return written_text([&](FILE* out) { mob.write_mobile(out); });
+        return written_text([&](area_output& out) { mob.write_mobile(out); });
     }
 };
 

@@ -27,7 +27,7 @@ protected:
         read_objects_block(&f, current_records);
     }
     std::string written(const obj_class& obj) {
-        return written_text([&](FILE* out) { obj.write_object(out); });
+        return written_text([&](area_output& out) { obj.write_object(out); });
     }
 };
 

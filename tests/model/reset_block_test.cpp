@@ -26,7 +26,7 @@ protected:
 
     // Every reset written on its own: door, R, object, put, then mobile resets.
     static std::string resets_written() {
-        return written_text([](FILE* f) {
+        return written_text([](area_output& f) {
             for (reset_class* list :
                  {door_reset_list, r_reset_list, obj_reset_list, put_reset_list, mob_reset_list})
                 for (const reset_class* reset = list; reset; reset = reset->next)
@@ -87,7 +87,10 @@ TEST_F(reset_block, saving_groups_the_resets_by_list_keeping_file_order_and_grou
               "R 0 300 2\n"
               "D 0 300 1 2\n"
               "S\n");
-    const std::string block = written_text([](FILE* f) { write_all_resets(current_records, f); });
+    const std::string block = written_text([](area_output& out) {
+        write_all_resets(current_records, out, records_of(mob_list), records_of(obj_list),
+                         records_of(room_list));
+    });
     EXPECT_EQ(block, resets_written());
     EXPECT_EQ(block,
               "D 0 300 0 1  * Gatehouse\n"

@@ -28,7 +28,7 @@ TEST_F(room_specials, lines_carry_the_title_as_a_comment) {
     untitled->rspec = copy_string("rspec_wind");
     hall->trigger = new room_trigger("trap_door", 4, 'P');
     untitled->trigger = new room_trigger("bell", 0, 'A');
-    std::string written = written_text([this](FILE* f) {
+    std::string written = written_text([this](area_output& f) {
         hall->write_rspec(f);
         untitled->write_rspec(f);
         hall->write_trigger(f);
@@ -41,7 +41,7 @@ TEST_F(room_specials, lines_carry_the_title_as_a_comment) {
 
 TEST_F(room_specials, nameless_or_missing_trigger_writes_nothing) {
     hall->trigger = new room_trigger(nullptr, 1, 'P');
-    EXPECT_EQ(written_text([this](FILE* f) {
+    EXPECT_EQ(written_text([this](area_output& f) {
                   hall->write_trigger(f);
                   untitled->write_trigger(f);
               }),
@@ -95,7 +95,7 @@ TEST_F(room_specials, triggers_keep_letter_direction_and_first_word_of_the_name)
 TEST_F(room_specials, trigger_letters_s_and_star_cannot_be_read_back) {
     hall->trigger = new room_trigger("first", 1, 'S');
     untitled->trigger = new room_trigger("second", 2, '*');
-    std::string block = written_text([this](FILE* f) {
+    std::string block = written_text([this](area_output& f) {
         untitled->write_trigger(f);
         hall->write_trigger(f);
     });

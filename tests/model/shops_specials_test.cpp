@@ -44,7 +44,7 @@ TEST_F(shop_and_special_blocks, a_shop_line_reads_and_writes_back) {
     EXPECT_EQ(smith.shop->close_hour, 22);
     EXPECT_EQ(smith.shop->race, 3);
     EXPECT_EQ(find_mobile(502)->shop, nullptr);
-    EXPECT_EQ(written_text([&](FILE* out) { smith.write_shop(out); }),
+    EXPECT_EQ(written_text([&](area_output& out) { smith.write_shop(out); }),
               "501  5 9 -1 0 0  100 100  6 22  3 * a smith\n");
 }
 
@@ -75,7 +75,7 @@ TEST_F(shop_and_special_blocks, a_shop_with_no_purchases_writes_five_zeros) {
     mob_class* baker = find_mobile(502);
     baker->shop = new shop_record;
     baker->shop->keeper = 502;
-    EXPECT_EQ(written_text([&](FILE* out) { baker->write_shop(out); }),
+    EXPECT_EQ(written_text([&](area_output& out) { baker->write_shop(out); }),
               "502  0 0 0 0 0  100 100  0 23  0 * a baker\n");
 }
 
@@ -117,7 +117,7 @@ TEST_F(shop_and_special_blocks, the_entry_letter_is_not_tested) {
 TEST_F(shop_and_special_blocks, a_special_line_writes_vnum_name_and_short_description) {
     mob_class* smith = find_mobile(501);
     replace_string(smith->special_function, "spec_one_spell");
-    EXPECT_EQ(written_text([&](FILE* out) { smith->write_special(out); }),
+    EXPECT_EQ(written_text([&](area_output& out) { smith->write_special(out); }),
               "M 501 spec_one_spell  * a smith\n");
 }
 

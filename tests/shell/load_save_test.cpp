@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "menus/file_on_disk.h"
 #include "menus/load_area.h"
 #include "model/area_class.h"
 #include "platform/console.h"
@@ -33,6 +34,13 @@ void load_save_exit() {
 class load_and_save : public ::testing::Test {
 protected:
     void SetUp() override { folder.add_shipped_list_files(); }
+    // Other bytes in ALPHA.ARE, to tell afterwards whether a save wrote it; the editor is
+    // told of them as if it had seen them, so that its question about a file changed on disk
+    // (tested apart) does not come in between.
+    void mark_alpha_on_disk() const {
+        folder.write_file("ALPHA.ARE", "changed on disk");
+        note_file_on_disk("ALPHA.ARE");
+    }
     temp_folder folder;
 };
 
@@ -114,7 +122,7 @@ protected:
         memory_console con;
         menu_script keys(con);
         keys.load(0);
-        con.then([this] { folder.write_file("ALPHA.ARE", "changed on disk"); });
+        con.then([this] { mark_alpha_on_disk(); });
         keys.load(1);
         con.key(answer);
         keys.choose(save_line);
@@ -164,7 +172,7 @@ TEST_F(load_and_save, exit_question_after_loading) {
         memory_console con;
         menu_script keys(con);
         keys.load(0);
-        con.then([this] { folder.write_file("ALPHA.ARE", "changed on disk"); });
+        con.then([this] { mark_alpha_on_disk(); });
         if (c.walk) {
             keys.choose(walk_line);
             con.type("quit");
@@ -209,7 +217,7 @@ protected:
     // Loads ALPHA, puts other bytes in its file and walks (a change).
     void load_and_change(memory_console& con, menu_script& keys) {
         keys.load(0);
-        con.then([this] { folder.write_file("ALPHA.ARE", "changed on disk"); });
+        con.then([this] { mark_alpha_on_disk(); });
         keys.choose(walk_line);
         con.type("quit");
         con.key(key_enter);
@@ -378,7 +386,7 @@ TEST_F(load_and_save, a_malformed_file_shows_its_message_and_line_and_keeps_the_
     memory_console con;
     menu_script keys(con);
     keys.load(0);
-    con.then([this] { folder.write_file("ALPHA.ARE", "changed on disk"); });
+    con.then([this] { mark_alpha_on_disk(); });
     keys.choose(walk_line);  // a change
     con.type("quit");
     con.key(key_enter);

@@ -2,16 +2,16 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <new>
+#include <vector>
 
 #include "platform/memory_console.h"
 #include "shell/main_menu_script.h"
 #include "shell/program.h"
+#include "support/address_space_limit.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -30,15 +30,27 @@ TEST(memory_guard, running_out_of_memory_ends_with_the_message_and_status_1) {
         ::testing::ExitedWithCode(1), "Out of Memory: the file is too large to hold.");
 }
 
-// Leaves the process 128 MB of address space beyond what it takes now.
-void limit_memory() {
-    std::ifstream statm("/proc/self/statm");
-    rlim_t pages = 0;
-    statm >> pages;
-    rlimit limit;
-    limit.rlim_cur = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (128 << 20);
-    limit.rlim_max = RLIM_INFINITY;
-    setrlimit(RLIMIT_AS, &limit);
+// The work is kept at the failed allocation, before unwinding takes the area away.
+TEST(memory_guard, running_out_of_memory_keeps_the_work_before_the_message) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit allows";
+#endif
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            limit_address_space(rlim_t{64} << 20);
+            static std::vector<char>* held = nullptr;
+            std::exit(run_with_memory_guard(
+                []() -> int {
+                    std::vector<char> area(1 << 20, 'a');
+                    held = &area;
+                    std::vector<char> huge(size_t{1} << 30);
+                    return huge[0];
+                },
+                [] { std::fprintf(stderr, "kept %zu bytes\n", held->size()); }));
+        },
+        ::testing::ExitedWithCode(1),
+        "kept 1048576 bytes\n(.|\n)*Out of Memory: the file is too large to hold.");
 }
 
 TEST(memory_guard, loading_an_area_file_too_large_to_hold_ends_with_the_message) {
@@ -55,7 +67,7 @@ TEST(memory_guard, loading_an_area_file_too_large_to_hold_ends_with_the_message)
     EXPECT_EXIT(
         {
             dup2(2, 1);
-            limit_memory();
+            limit_address_space(rlim_t{128} << 20);
             memory_console con;
             menu_script(con).load(0);
             std::exit(run_with_memory_guard(run_program));

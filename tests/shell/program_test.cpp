@@ -15,6 +15,7 @@
 #include "shell/start_up_check.h"
 #include "shell/terminal_parse_error.h"
 #include "support/editor_fixture.h"
+#include "support/key_script.h"
 #include "support/screen_text.h"
 #include "support/temp_folder.h"
 
@@ -155,6 +156,29 @@ TEST_F(main_menu, credits_stay_until_a_key_then_the_menu_returns) {
     run_until_waiting(again);
     EXPECT_EQ(find_on_screen("ORLEN'S ZONEWRIGHT"), 0) << screen_dump();
     EXPECT_EQ(highlighted_line(), 5) << screen_dump();
+}
+
+TEST_F(main_menu, the_find_keys_ask_for_a_text_and_the_menu_comes_back_on_its_line) {
+    for (int key : {6, int('/')}) {
+        SCOPED_TRACE(key);
+        memory_console session;
+        session.extended(scan_down);
+        session.key(key);
+        session.then([] { EXPECT_NE(find_on_screen("Find:"), 0) << screen_dump(); });
+        queue_keys(session, "dragon\r");
+        session.then([] { EXPECT_NE(find_on_screen("Nothing Found."), 0) << screen_dump(); });
+        session.key(key_enter);
+        run_until_waiting(session);
+        EXPECT_EQ(highlighted_line(), 1) << screen_dump();
+    }
+    // Finding nothing changed nothing: Exit asks no question.
+    memory_console session;
+    menu_script keys(session);
+    session.key(6);
+    queue_keys(session, "dragon\r\r");
+    keys.exit_program();
+    EXPECT_EQ(run_program(), 0);
+    EXPECT_TRUE(session.script_done());
 }
 
 // A FIFO in a list file's place must not hang the start-up, nor a folder be read.

@@ -155,4 +155,20 @@ TEST_F(recovery_offer, y_loads_the_file_as_its_area_unsaved_and_save_writes_the_
     EXPECT_TRUE(folder.has_file("NONAME.SAV"));
 }
 
+// The message names the area file as the folder has it, not as the recovery file's name
+// would spell it.
+TEST_F(recovery, the_start_names_the_area_file_in_its_own_case) {
+    folder.add_shipped_list_files();
+    folder.write_file("daycare.are", "saved before");
+    folder.write_file("daycare.sav", "newer");
+    set_modified("daycare.are", 1000);
+    set_modified("daycare.sav", 2000);
+    ::remove("KEEP.ARE");
+    std::string shown;
+    con.then([&] { shown = screen_text(13, 17, 52); });
+    con.key('n');
+    EXPECT_TRUE(con.run_until_keys_run_out([] { run_program(); }));
+    EXPECT_EQ(shown, "(daycare.are is older).             ");
+}
+
 }  // namespace

@@ -30,6 +30,7 @@ const action_case actions[] = {
     {"a shop deleted from its form", false, "{Down 7}{Enter}{Enter}*{Esc}{Esc}"},
     {"change the header", false, "{Enter}1The New Keep{Enter}{Esc}{Esc}"},
     {"rcreate in the walk-through", true, "rcreate south{Enter}"},
+    {"dig in the walk-through", true, "dig south 1203{Enter}"},
 };
 
 class undo_redo : public editor_test, public ::testing::WithParamInterface<action_case> {

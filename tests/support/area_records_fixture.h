@@ -19,7 +19,7 @@ protected:
 
     // Every room's entry, in list order.
     static std::string rooms_written() {
-        return written_text([](FILE* f) {
+        return written_text([](area_output& f) {
             for (const room_class* room = room_list; room; room = room->next) room->write_room(f);
         });
     }

@@ -1,18 +1,17 @@
-// What a writer of the area file puts into a FILE*, caught as a string.
+// What a writer of the area file puts into an output, caught as a string.
 #pragma once
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
+
+#include "format/area_output.h"
 
 template <class writer>
 std::string written_text(writer write) {
-    char* data = nullptr;
-    size_t size = 0;
-    FILE* out = open_memstream(&data, &size);
+    std::string text;
+    string_sink sink(text);
+    char buffer[4096];
+    area_output out(sink, buffer, sizeof buffer, false);
     write(out);
-    std::fclose(out);
-    std::string text(data, size);
-    std::free(data);
+    out.finish();
     return text;
 }

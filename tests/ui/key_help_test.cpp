@@ -50,6 +50,20 @@ TEST(key_help_window, each_fixed_screen_lists_its_table_on_f1_and_question_mark)
              m.draw();
              m.select(0);
          }},
+        {"list that offers the find", "{F1}", pick_key_help(true, true),
+         [&] {
+             s_menu list(lines, 21, 6, 59, 20, 4, 7, 12, "Press 'C' to Create", 26);
+             list.offers_find = true;
+             list.draw();
+             list.select(0);
+         }},
+        {"menu that offers the find", "{F1}", menu_key_help(true),
+         [&] {
+             menu m(lines, 30, 8, 50, 18, 3, 7, 15);
+             m.offers_find = true;
+             m.draw();
+             m.select(0);
+         }},
         {"text editor", "{F1}", edit_class::key_help_lines(), [] { edit_text("text", 5, "Look"); }},
     };
     for (const auto& screen : screens) {
@@ -61,6 +75,11 @@ TEST(key_help_window, each_fixed_screen_lists_its_table_on_f1_and_question_mark)
     }
     EXPECT_EQ(pick_key_help(false).size() + 1, pick_key_help(true).size())
         << "C only with a caption";
+    const std::vector<key_help> with_find = menu_key_help(true);
+    EXPECT_EQ(menu_key_help().size() + 2, with_find.size()) << "the find keys only where offered";
+    EXPECT_EQ(with_find[with_find.size() - 3].key, "Ctrl-F");
+    EXPECT_EQ(with_find[with_find.size() - 2].key, "/");
+    EXPECT_EQ(pick_key_help(false).size() + 2, pick_key_help(false, true).size());
 }
 
 TEST(key_help_window, any_key_closes_it_and_puts_the_screen_back) {

@@ -186,3 +186,21 @@ TEST(list_text, one_line_per_entry_whatever_it_holds) {
 }
 
 }  // namespace
+
+TEST_F(list_screen_engine, find_keys_run_the_find_that_is_set_and_the_list_comes_back_on_its_line) {
+    add({"a", "b", "c"});
+    int finds = 0;
+    {
+        const list_screen_find_set find([&finds] { ++finds; });
+        queue_keys(con, "{Down}\x06/\r\x1b");
+        run_list_screen(screen());
+    }
+    EXPECT_EQ(finds, 2);
+    EXPECT_EQ(edited, (std::vector<std::string>{"b"}));
+
+    // Without a find the keys do nothing, as any key the list does not use.
+    queue_keys(con, "{Down}/\x06\r\x1b");
+    run_list_screen(screen());
+    EXPECT_EQ(finds, 2);
+    EXPECT_EQ(edited, (std::vector<std::string>{"b", "b"}));
+}

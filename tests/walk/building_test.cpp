@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/owned_string.h"
 #include "model/mob_class.h"
 #include "model/reset_class.h"
 #include "model/room_class.h"
@@ -111,6 +112,73 @@ TEST_F(building_test, rcreate_keeps_the_door_of_an_existing_exit) {
     EXPECT_STREQ(north.door_keywords, "door");
     EXPECT_EQ(find_room(3004)->exits[2].to_room, 3000);
     EXPECT_EQ(find_room(3001)->exits[2].to_room, 3000);  // the old room keeps its way back
+}
+
+TEST_F(building_test, dig_links_two_rooms_both_ways) {
+    std::vector<std::string> answers = walk({"dig south 3003", "di  down   3001", "s"});
+    EXPECT_EQ(answers[1], "Ok.\n");
+    EXPECT_EQ(answers[2], "Ok.\n");
+    EXPECT_EQ(find_room(3000)->exits[2].to_room, 3003);
+    EXPECT_EQ(find_room(3003)->exits[0].to_room, 3000);
+    EXPECT_EQ(find_room(3000)->exits[5].to_room, 3001);
+    EXPECT_EQ(find_room(3001)->exits[4].to_room, 3000);
+    EXPECT_EQ(answers[3], replaced(dead_end_display, "none", "north"));
+}
+
+TEST_F(building_test, dig_refusals_change_nothing) {
+    struct case_t {
+        const char* line;
+        const char* answer;
+    } cases[] = {
+        {"dig", "Dig in which direction?\n"},
+        {"dig sideways 3003", "Dig argument must be a direction.\n"},
+        {"dig North 3003", "Dig argument must be a direction.\n"},
+        {"dig south", "Dig to which room? Give its vnum after the direction.\n"},
+        {"dig south 30x", "Dig to which room? Give its vnum after the direction.\n"},
+        {"dig south 3050", "Room #3050 is not in this area.\n"},
+        {"dig east 3003", "There is already an exit east here.\n"},
+        {"dig north 3003", "There is already an exit north here.\n"},
+        {"dig up 3003", "There is already an exit up here.\n"},  // to a room of no area
+        {"dig west 3002", "Room #3002 already has an exit east.\n"},
+    };
+    find_room(3002)->exits[1].to_room = 3003;
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(answer(c.line), c.answer);
+    }
+    EXPECT_EQ(find_room(3000)->exits[2].to_room, 0);
+    EXPECT_EQ(find_room(3000)->exits[3].to_room, 0);
+    EXPECT_EQ(find_room(3003)->exits[0].to_room, 0);
+}
+
+TEST_F(building_test, dig_gives_both_sides_the_door_of_an_exit_leading_nowhere) {
+    // The hall's west exit leads nowhere but has a description; give it a door.
+    room_exit& west = find_room(3000)->exits[3];
+    west.door_type = 1;
+    west.key = 3001;
+    replace_string(west.door_keywords, "gate iron");
+    replace_string(west.door_name, "iron gate");
+    EXPECT_EQ(answer("dig west 3003"), "Ok.\n");
+    const room_exit& back = find_room(3003)->exits[1];
+    EXPECT_EQ(west.to_room, 3003);
+    EXPECT_STREQ(west.direction_description, "A blank wall.");
+    EXPECT_EQ(back.to_room, 3000);
+    EXPECT_EQ(back.door_type, 1);
+    EXPECT_EQ(back.key, 3001);
+    EXPECT_STREQ(back.door_keywords, "gate iron");
+    EXPECT_STREQ(back.door_name, "iron gate");
+    EXPECT_EQ(back.direction_description, nullptr);
+
+    // The door of the other side, when this side has none.
+    room_exit& hatch = find_room(3001)->exits[4];
+    hatch.door_type = 1;
+    replace_string(hatch.door_keywords, "hatch");
+    EXPECT_EQ(answer("dig down 3001"), "Ok.\n");
+    const room_exit& down = find_room(3000)->exits[5];
+    EXPECT_EQ(down.door_type, 1);
+    EXPECT_STREQ(down.door_keywords, "hatch");
+    EXPECT_EQ(down.door_name, nullptr);
+    EXPECT_EQ(hatch.to_room, 3000);
 }
 
 TEST_F(building_test, opurge_one_or_all) {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <set>
 #include <string>
 
 #include "model/room_class.h"
 #include "platform/console.h"
 #include "screen_text.h"
+#include "walk/text_buffer.h"
+#include "walk/walk_commands.h"
 #include "walk/walk_through.h"
 #include "walk_fixture.h"
 
@@ -15,7 +19,8 @@ using command_loop_test = walk_test;
 const char* const help_overview =
     "Help is available for non-obvious commands, the commands are:\n down\n east\n goto\n help\n"
     " kill\n look\n medit\n mload\n mpurge\n north\n oedit\n oload\n opurge\n poke\n quit\n"
-    " rcreate\n redit\n south\n up\n west\n undo\n redo\n";
+    " rcreate\n redit\n south\n up\n west\n where\n map\n open\n close\n lock\n unlock\n"
+    " dig\n undo\n redo\n";
 
 TEST_F(command_loop_test, whole_session_transcript) {
     walk({"", "x", "e"});
@@ -64,6 +69,55 @@ TEST_F(command_loop_test, command_words_and_their_prefixes) {
     }
 }
 
+// Every one- and two-letter word that begins a command, with the command it runs: the
+// first twenty commands keep every short word they had, the newer ones take what is left.
+TEST_F(command_loop_test, short_words_name_the_same_commands_as_before) {
+    const struct {
+        const char* word;
+        walk_command command;
+    } words[] = {
+        {"d", command_down},     {"do", command_down},  {"e", command_east},
+        {"ea", command_east},    {"g", command_goto},   {"go", command_goto},
+        {"h", command_help},     {"he", command_help},  {"k", command_kill},
+        {"ki", command_kill},    {"l", command_look},   {"lo", command_look},
+        {"m", command_medit},    {"me", command_medit}, {"ml", command_mload},
+        {"mp", command_mpurge},  {"n", command_north},  {"no", command_north},
+        {"o", command_oedit},    {"oe", command_oedit}, {"ol", command_oload},
+        {"op", command_opurge},  {"p", command_poke},   {"po", command_poke},
+        {"q", command_quit},     {"qu", command_quit},  {"r", command_rcreate},
+        {"rc", command_rcreate}, {"re", command_redit}, {"s", command_south},
+        {"so", command_south},   {"u", command_up},     {"up", command_up},
+        {"w", command_west},     {"we", command_west},  {"ma", command_map},
+        {"c", command_close},    {"cl", command_close}, {"un", command_unlock},
+        {"di", command_dig},     {"wh", command_where},
+    };
+    std::set<std::string> listed;
+    for (const auto& w : words) {
+        SCOPED_TRACE(w.word);
+        listed.insert(w.word);
+        std::strcpy(text_buffer, w.word);
+        EXPECT_EQ(parse_command_line(), w.command);
+    }
+    // The table holds every short word of the command list.
+    for (const char* command : walk_commands)
+        for (size_t length : {1, 2})
+            EXPECT_EQ(listed.count(std::string(command, length)), 1u) << command;
+    // The new commands' shortest words.
+    const struct {
+        const char* word;
+        walk_command command;
+    } newer[] = {{"ope", command_open},
+                 {"loc", command_lock},
+                 {"UNLOCK", command_unlock},
+                 {"map", command_map},
+                 {"dig", command_dig}};
+    for (const auto& w : newer) {
+        SCOPED_TRACE(w.word);
+        std::strcpy(text_buffer, w.word);
+        EXPECT_EQ(parse_command_line(), w.command);
+    }
+}
+
 TEST_F(command_loop_test, a_seven_letter_word_keeps_its_argument) {
     EXPECT_EQ(answer("rcreate north"), "Ok.\n");
     EXPECT_EQ(answer("RCREATE   south"), "Ok.\n");
@@ -88,6 +142,9 @@ TEST_F(command_loop_test, help_texts_take_the_whole_argument_ignoring_case) {
         {"h opurge",
          "OPURGE <object name>, OPURGE ALL\nDeletes an object reset, not the object or the put "
          "resets into the object.\n"},
+        {"help Dig",
+         "DIG <direction> <room vnum>\nCreates exits between your room and the room with that "
+         "vnum, in the specified\ndirection to it and in the opposite direction back.\n"},
         {"help g", "No help on that.\n"},
         {"help goto ", "No help on that.\n"},
         {"help goto x", "No help on that.\n"},

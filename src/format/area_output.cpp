@@ -1,0 +1,82 @@
+#include "format/area_output.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cerrno>
+
+#include "base/owned_string.h"
+
+area_output::area_output(output_sink& sink, char* buffer, size_t capacity, bool crlf_line_ends)
+    : sink_(sink), start_(buffer), end_(buffer + capacity), at_(buffer), crlf_(crlf_line_ends) {
+    assert(capacity >= min_capacity);
+}
+
+area_output& area_output::owned(const char* string) { return text(owned_bytes(string)); }
+
+area_output& area_output::comment(const char* text) {
+    size_t left = text ? std::strlen(text) : 0;
+    while (left > 0) {
+        if (room() == 0) flush();
+        size_t piece = std::min(left, room());
+        std::replace_copy_if(
+            text, text + piece, at_, [](char c) { return c == '\n' || c == '\r'; }, ' ');
+        at_ += piece;
+        text += piece;
+        left -= piece;
+    }
+    return *this;
+}
+
+bool area_output::finish() {
+    flush();
+    return !stopped_;
+}
+
+void area_output::flush() {
+    if (!stopped_ && at_ > start_)
+        stopped_ = !sink_.take(start_, static_cast<size_t>(at_ - start_));
+    at_ = start_;
+}
+
+void area_output::copy(const char* bytes, size_t size) {
+    while (size > 0) {
+        if (room() == 0) flush();
+        size_t piece = std::min(size, room());
+        std::memcpy(at_, bytes, piece);
+        at_ += piece;
+        bytes += piece;
+        size -= piece;
+    }
+}
+
+area_output& area_output::text_in_pieces(std::string_view bytes) {
+    if (!crlf_) {
+        copy(bytes.data(), bytes.size());
+        return *this;
+    }
+    while (!bytes.empty()) {
+        const void* feed = std::memchr(bytes.data(), '\n', bytes.size());
+        if (!feed) {
+            copy(bytes.data(), bytes.size());
+            break;
+        }
+        size_t line = static_cast<size_t>(static_cast<const char*>(feed) - bytes.data());
+        copy(bytes.data(), line);
+        copy("\r\n", 2);
+        bytes.remove_prefix(line + 1);
+    }
+    return *this;
+}
+
+bool descriptor_sink::take(const char* bytes, size_t size) {
+    while (size > 0) {
+        ssize_t written = ::write(fd_, bytes, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
