@@ -53,6 +53,7 @@ const char* const check_help_text =
     "  room-unreachable       no exit of another room leads to it\n"
     "  vnum-outside-area      a record numbered outside the area's own hundreds\n"
     "  rewritten-on-save      saving in the editor would change the file from this line on\n"
+    "  shop-without-race      a shop line of the older form, read with race 0 (Human)\n"
     "  lists-missing          list files not found: their checks are skipped\n"
     "\n"
     "Exit status: 0 when there is no error, 1 when there is one (with --strict, also a\n"

@@ -36,6 +36,16 @@ public:
     // The lines of #SHOPS, #SPECIALS, #RSPECS and #TRIGGERS the block readers dropped, in
     // file order.
     std::vector<dropped_entry> dropped;
+    // The #SHOPS block is being read: still true after a parse error there.
+    bool in_shops = false;
+    // Shop lines may be in the older form that ends at the closing hour (no race); the lines
+    // read so, with their keepers.
+    bool older_shop_lines = false;
+    struct shop_line {
+        int16_t keeper;
+        int line;
+    };
+    std::vector<shop_line> shops_without_race;
 
 private:
     text_file& file_;

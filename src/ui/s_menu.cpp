@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstring>
 
+#include "ui/builder_actions.h"
+
 namespace {
 
 int caption_cells(int left, int right) { return right < left ? 0 : 2 * (right - left + 1); }
@@ -174,7 +176,8 @@ void set_typing_clock(milliseconds_clock clock) { typing_clock = clock; }
 
 long long typing_clock_now() { return typing_clock ? typing_clock() : steady_milliseconds(); }
 
-std::vector<key_help> pick_key_help(bool with_caption, const pick_typing& typing, bool with_find) {
+std::vector<key_help> pick_key_help(bool with_caption, const pick_typing& typing, bool with_find,
+                                    bool history_keys) {
     std::vector<key_help> lines;
     for (int at = 0; at < pick_key_count; ++at) {
         const pick_key& key = pick_keys[at];
@@ -189,6 +192,7 @@ std::vector<key_help> pick_key_help(bool with_caption, const pick_typing& typing
         lines.push_back({name, enter ? typing.enter_words : key.words});
     }
     if (with_find) add_find_key_help(lines);
+    if (history_keys) add_history_key_help(lines);
     lines.push_back({"F1", "this help"});
     return lines;
 }

@@ -70,9 +70,10 @@ struct pick_typing {
 };
 
 // The help window's lines of a pick list, with or without a caption's "C", with the typed
-// keys where typing jumps, and with the find keys where the list offers the find.
+// keys where typing jumps, the find keys where the list offers the find and the history
+// keys where it takes them.
 std::vector<key_help> pick_key_help(bool with_caption, const pick_typing& typing = {},
-                                    bool with_find = false);
+                                    bool with_find = false, bool history_keys = false);
 
 // The clock that forgets typed characters a second after the last one: milliseconds from
 // any fixed point. Null puts back the steady clock (tests set their own, so none sleeps).
@@ -95,7 +96,8 @@ public:
     // keyboard loop. Returns the line chosen with Enter, -1 for Esc (and for Enter on an
     // empty list), and for "C" -2 with a caption, -1 without (where letters do not jump);
     // with typing.typed_vnum_chosen, pick_typed for Enter on typed digits that match no line
-    // (typed holds them); pick_find for a find key where the list offers the find.
+    // (typed holds them); pick_find for a find key where the list offers the find, and the
+    // history keys as menu's.
     int select(int first_line);
 
     // Lines on a page: rows top + 2 to bottom - 2.
@@ -175,11 +177,13 @@ int s_menu::run_select(int first_line, paint_fn paint, render_fn render) {
         const int key = read_whole_key();
         forget_typed_if_due();
         if (asks_for_help(key)) {
-            show_key_help(pick_key_help(caption != nullptr, typing, offers_find),
-                          {frame_colour, text_colour, hot_colour});
+            show_key_help(
+                pick_key_help(caption != nullptr, typing, offers_find, takes_history_keys),
+                {frame_colour, text_colour, hot_colour});
             continue;
         }
         if (offers_find && is_find_key(key)) return pick_find;
+        if (int pick = history_pick(key)) return pick;
         const pick_key* bound = bound_key(key);
         if (!bound) continue;
         switch (bound->action) {

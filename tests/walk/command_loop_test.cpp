@@ -21,7 +21,7 @@ const char* const help_overview =
     "Help is available for non-obvious commands, the commands are:\n down\n east\n goto\n help\n"
     " kill\n look\n medit\n mload\n mpurge\n north\n oedit\n oload\n opurge\n poke\n quit\n"
     " rcreate\n redit\n south\n up\n west\n where\n map\n open\n close\n lock\n unlock\n"
-    " dig\n";
+    " dig\n undo\n redo\n";
 
 TEST_F(command_loop_test, whole_session_transcript) {
     walk({"", "x", "e"});
