@@ -164,6 +164,20 @@ void note_rewrite(const area_model& model, area_class& area, const std::string& 
                   model.order});
 }
 
+void note_older_shop_lines(const area_model& model, const read_context& in,
+                           finding_list& findings) {
+    for (const read_context::shop_line& shop : in.shops_without_race)
+        findings.add({model.file,
+                      shop.line,
+                      severity::note,
+                      "shop-without-race",
+                      "the shop line of mobile " + std::to_string(shop.keeper) +
+                          " ends at its closing hour, as older files write it: it is read "
+                          "with race 0 (Human)",
+                      {shop.keeper},
+                      model.order});
+}
+
 }  // namespace
 
 int first_changed_line(const std::string& original, const std::string& written,
@@ -182,6 +196,19 @@ area_model read_area_model(const std::string& file, int order, const std::string
     text_file input(bytes);
     read_context in(input, file);
     std::optional<parse_failure> failure = guarded_read([&] { read_area_file(read.area, &in); });
+    // As the editor loads it: a file that fails in its shops may have them in the older form.
+    if (failure && in.in_shops) {
+        separate_area reread;
+        text_file again(bytes);
+        read_context older(again, file);
+        older.older_shop_lines = true;
+        if (!guarded_read([&] { read_area_file(reread.area, &older); })) {
+            failure.reset();
+            read.area.take_read_area(reread.area, older.line_number);
+            in.dropped = older.dropped;
+            note_older_shop_lines(model, older, findings);
+        }
+    }
     if (failure) {
         std::vector<related_place> related;
         findings.add(

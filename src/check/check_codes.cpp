@@ -71,6 +71,8 @@ const std::vector<check_code>& check_codes() {
         {"vnum-outside-area", severity::note, "a record numbered outside the area's own hundreds"},
         {"rewritten-on-save", severity::note,
          "saving in the editor would change the file from this line on"},
+        {"shop-without-race", severity::note,
+         "a shop line of the older form, read with race 0 (Human)"},
         {"description-style", severity::note,
          "a room's description or an object's long description with a tab, trailing blanks "
          "or a control byte"},

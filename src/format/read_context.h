@@ -65,6 +65,16 @@ public:
             spans.push_back(recent_strings_[i % recent_strings_.size()]);
         return spans;
     }
+    // The #SHOPS block is being read: still true after a parse error there.
+    bool in_shops = false;
+    // Shop lines may be in the older form that ends at the closing hour (no race); the lines
+    // read so, with their keepers.
+    bool older_shop_lines = false;
+    struct shop_line {
+        int16_t keeper;
+        int line;
+    };
+    std::vector<shop_line> shops_without_race;
 
 private:
     text_file& file_;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "format/record_list.h"
+
 // A stable sort of the linked list: its (vnum, record) pairs are sorted in an array and the
 // list is linked again in their order, so the records are visited once each way. A list in
 // order is left alone, and one in strictly descending order (a fresh read of a file in
@@ -37,4 +39,14 @@ void sort_by_vnum(R*& list) {
         link = &e.record->next;
     }
     *link = nullptr;
+}
+
+// The records of the list in vnum order, records of equal vnum in list order, leaving the
+// list as it is.
+template <class R>
+std::vector<R*> in_vnum_order(R* list) {
+    std::vector<R*> records = records_of(list);
+    std::stable_sort(records.begin(), records.end(),
+                     [](const R* a, const R* b) { return a->vnum < b->vnum; });
+    return records;
 }

@@ -44,6 +44,8 @@ public:
     void unget(int c) {
         if (c != end_of_file) pushed_back_ = c;
     }
+    // Every byte of the file, as read from the disk.
+    const std::string& bytes() const { return data_; }
     bool at_end() const { return pushed_back_ < 0 && position_ >= data_.size(); }
     // True when the first line ends with CR LF: the file was written by a DOS text-mode
     // writer, and is to be written back the same way.

@@ -618,4 +618,19 @@ TEST(check_rules, block_lines_and_object_values_are_reported_at_their_own_lines)
     EXPECT_EQ(line_with("key-missing"), line_of(text, "D0\n"));
 }
 
+TEST(check_rules, shop_lines_of_the_older_form_are_read_as_the_editor_reads_them_and_noted) {
+    const std::string tail =
+        "#SHOPS\n100  0 0 0 0 0  100 100  0 23 * old\n101  0 0 0 0 0  100 100  0 23  2\n"
+        "102  0 0 0 0 0  100 100  6 20\n0\n\n\n#SPECIALS\nS\n\n#RSPECS\nS\n\n#TRIGGERS\nS\n";
+    const std::string text = area_text(mobile_entry(100) + mobile_entry(101) + mobile_entry(102),
+                                       "", room_entry(100), "", tail);
+    std::vector<finding> findings = findings_of({text});
+    EXPECT_EQ(count_code(findings, "parse-error"), 0);
+    ASSERT_EQ(count_code(findings, "shop-without-race"), 2);
+    std::vector<int> lines;
+    for (const finding& item : findings)
+        if (item.code == "shop-without-race") lines.push_back(item.line);
+    EXPECT_EQ(lines, (std::vector<int>{line_of(text, "100  0 0"), line_of(text, "102  0 0")}));
+}
+
 }  // namespace
