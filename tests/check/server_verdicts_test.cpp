@@ -84,6 +84,7 @@ TEST(server_verdicts, each_planted_fault_is_reported_at_its_line_with_the_server
         {"reset-out-of-range", "FAULT.ARE", 29, "error", "reset-out-of-range"},
         {"value-out-of-range", "FAULT.ARE", 16, "warning", "value-out-of-range"},
         {"description-style", "FAULT.ARE", 17, "note", "description-style"},
+        {"shop-without-race", "FAULT.ARE", 45, "note", "shop-without-race"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
