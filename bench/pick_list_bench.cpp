@@ -7,6 +7,8 @@
 // Then the find over the generated area of scale 1 (about 6 MB): the results list of a
 // vnum with many references, of a text in every room, and of a text found nowhere (the
 // whole area searched for nothing).
+// Last, the jump: digits typed in the mobile list of 5,000 mobiles, each key timed from when
+// it is read to when the next is asked for (the highlight moved and the page drawn).
 // Build and run:
 //   cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZW_BENCHMARKS=ON
 //   cmake --build build-bench --target pick_list_bench && build-bench/bench/pick_list_bench
@@ -64,6 +66,40 @@ void measure(const char* what, const std::function<void()>& open_list,
                 slowest, openings);
 }
 
+// Types vnums whose lines lie all over the list, one digit at a time, and prints the time
+// each digit took.
+void measure_jump(const char* what, const std::function<void()>& open_list) {
+    const char* const typed[] = {"4999", "1", "25", "3750", "5000", "12"};
+    double total = 0, slowest = 0;
+    int keys = 0;
+    for (int i = 0; i < openings; ++i) {
+        memory_console con;
+        std::chrono::steady_clock::time_point start;
+        const auto stamp = [&start] { start = std::chrono::steady_clock::now(); };
+        const auto took = [&] {
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count();
+            total += ms;
+            slowest = std::max(slowest, ms);
+            ++keys;
+        };
+        for (const char* digits : typed) {
+            // Backspaces take the digits of the vnum before back, so each starts afresh.
+            for (int left = 0; left < 5; ++left) con.key(key_backspace);
+            for (const char* digit = digits; *digit; ++digit) {
+                con.then(stamp);
+                con.key(*digit);
+                con.then(took);
+            }
+        }
+        con.key(key_escape);
+        open_list();
+    }
+    std::printf("%-40s mean %8.3f ms   slowest %8.3f ms   (%d keys)\n", what, total / keys, slowest,
+                keys);
+}
+
 }  // namespace
 
 int main() {
@@ -106,6 +142,8 @@ int main() {
             }
             mob_list = reversed;
         });
+
+    measure_jump("digits jumping in the 5,000 mobiles", [&] { mob_list_screen(area); });
 
     area.clear();
     const std::string generated = generate_area_file(1);

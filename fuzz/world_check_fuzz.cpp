@@ -11,6 +11,7 @@
 #include "../tests/check/json_reader.h"
 #include "check/area_loading.h"
 #include "check/check_report.h"
+#include "check/sarif_report.h"
 #include "check/world_checks.h"
 #include "model/mob_class.h"
 #include "model/obj_class.h"
@@ -49,7 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check_world(world, findings);
     findings.sort();
     for (const finding& item : findings.items()) require(!item.code.empty() && item.line >= 0);
-    json_value report = parse_json(json_report(findings));
-    require(report.items.size() == findings.items().size());
+    json_value report = parse_json(json_report(findings, static_cast<int>(files.size())));
+    require(report.members.at("findings").items.size() == findings.items().size());
+    require(parse_json(sarif_report(findings)).members.at("runs").items.size() == 1);
+    std::string text = text_report(findings);
+    require(text.find('\x1b') == std::string::npos);
     return 0;
 }

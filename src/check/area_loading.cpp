@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/owned_string.h"
+#include "check/parse_findings.h"
 #include "format/area_output.h"
 #include "format/parse_error.h"
 #include "format/read_context.h"
@@ -19,8 +20,10 @@ namespace {
 
 // The lists hold mobiles, objects and rooms newest first; the model keeps file order.
 template <class record, class model, class copy>
-void collect_reversed(const record* head, std::vector<model>& out, copy copy_fields) {
+void collect_reversed(const record* head, int unfinished_line, std::vector<model>& out,
+                      copy copy_fields) {
     for (const record* item = head; item; item = item->next) {
+        if (item->line == unfinished_line) continue;
         model kept;
         kept.vnum = item->vnum;
         kept.line = item->line;
@@ -36,31 +39,45 @@ void collect_resets(const reset_class* head, std::vector<reset_record>& out) {
             {reset->type, reset->argument1, reset->argument2, reset->argument3, reset->line});
 }
 
-void collect_records(const area_records& records, area_model& area) {
-    collect_reversed(records.mobs, area.mobiles, [](const mob_class& mob, mobile_record& kept) {
-        kept.action_flags = mob.action_flags;
-        kept.affect_flags = mob.affect_flags;
-        kept.languages_known = mob.languages_known;
-        kept.special_function = text_or_empty(mob.special_function);
-        kept.spell_name = text_or_empty(mob.spell_name);
-    });
-    collect_reversed(records.objects, area.objects, [](const obj_class& obj, object_record& kept) {
-        kept.item_type = obj.item_type;
-        kept.object_flags = obj.object_flags;
-        kept.wear_flags = obj.wear_flags;
-        for (int i = 0; i < 4; ++i) kept.values[i] = obj.values[i];
-    });
-    collect_reversed(records.rooms, area.rooms, [](const room_class& room, room_record& kept) {
-        kept.flags = room.flags;
-        kept.sector_type = room.sector_type;
-        for (int d = 0; d < direction_count; ++d) {
-            const room_exit& exit = room.exits[d];
-            kept.exits[d] = {exit.is_present(), exit.to_room, exit.key, exit.door_type};
-        }
-        kept.rspec = text_or_empty(room.rspec);
-        kept.has_trigger = room.trigger != nullptr;
-        if (room.trigger) kept.trigger_name = text_or_empty(room.trigger->name);
-    });
+// All but the record that starts at unfinished_line, whose reading a parse error broke off.
+void collect_records(const area_records& records, int unfinished_line, area_model& area) {
+    collect_reversed(records.mobs, unfinished_line, area.mobiles,
+                     [](const mob_class& mob, mobile_record& kept) {
+                         kept.action_flags = mob.action_flags;
+                         kept.affect_flags = mob.affect_flags;
+                         kept.languages_known = mob.languages_known;
+                         kept.special_function = text_or_empty(mob.special_function);
+                         kept.special_line = mob.special_line;
+                         kept.spell_name = text_or_empty(mob.spell_name);
+                     });
+    collect_reversed(records.objects, unfinished_line, area.objects,
+                     [](const obj_class& obj, object_record& kept) {
+                         kept.long_description_fault =
+                             first_text_fault(obj.long_description, obj.long_description_line);
+                         kept.item_type = obj.item_type;
+                         kept.type_line = obj.type_line;
+                         kept.values_line = obj.values_line;
+                         kept.weight_line = obj.weight_line;
+                         kept.weight = obj.weight;
+                         kept.cost = obj.cost;
+                         kept.object_flags = obj.object_flags;
+                         kept.wear_flags = obj.wear_flags;
+                         for (int i = 0; i < 4; ++i) kept.values[i] = obj.values[i];
+                     });
+    collect_reversed(
+        records.rooms, unfinished_line, area.rooms, [](const room_class& room, room_record& kept) {
+            kept.description_fault = first_text_fault(room.description, room.description_line);
+            kept.flags = room.flags;
+            kept.sector_type = room.sector_type;
+            for (int d = 0; d < direction_count; ++d) {
+                const room_exit& exit = room.exits[d];
+                kept.exits[d] = {exit.is_present(), exit.line, exit.replaced_line,
+                                 exit.to_room,      exit.key,  exit.door_type};
+            }
+            kept.rspec = text_or_empty(room.rspec);
+            kept.has_trigger = room.trigger != nullptr;
+            if (room.trigger) kept.trigger_name = text_or_empty(room.trigger->name);
+        });
     for (const reset_class* head : records.resets) collect_resets(head, area.resets);
 }
 
@@ -147,6 +164,20 @@ void note_rewrite(const area_model& model, area_class& area, const std::string& 
                   model.order});
 }
 
+void note_older_shop_lines(const area_model& model, const read_context& in,
+                           finding_list& findings) {
+    for (const read_context::shop_line& shop : in.shops_without_race)
+        findings.add({model.file,
+                      shop.line,
+                      severity::note,
+                      "shop-without-race",
+                      "the shop line of mobile " + std::to_string(shop.keeper) +
+                          " ends at its closing hour, as older files write it: it is read "
+                          "with race 0 (Human)",
+                      {shop.keeper},
+                      model.order});
+}
+
 }  // namespace
 
 int first_changed_line(const std::string& original, const std::string& written,
@@ -164,23 +195,34 @@ area_model read_area_model(const std::string& file, int order, const std::string
     separate_area read;
     text_file input(bytes);
     read_context in(input, file);
-    if (std::optional<parse_failure> failure =
-            guarded_read([&] { read_area_file(read.area, &in); })) {
-        findings.add({file,
-                      static_cast<int>(failure->line),
-                      severity::error,
-                      "parse-error",
-                      failure->message + " (the editor stops reading here)",
-                      {},
-                      order});
-        return model;
+    std::optional<parse_failure> failure = guarded_read([&] { read_area_file(read.area, &in); });
+    // As the editor loads it: a file that fails in its shops may have them in the older form.
+    if (failure && in.in_shops) {
+        separate_area reread;
+        text_file again(bytes);
+        read_context older(again, file);
+        older.older_shop_lines = true;
+        if (!guarded_read([&] { read_area_file(reread.area, &older); })) {
+            failure.reset();
+            read.area.take_read_area(reread.area, older.line_number);
+            in.dropped = older.dropped;
+            note_older_shop_lines(model, older, findings);
+        }
     }
-    for (const dropped_entry& entry : in.dropped)
-        model.dropped.push_back({entry.block, entry.vnum, entry.line});
-    collect_records(read.records, model);
-    note_rewrite(model, read.area, bytes, findings);
+    if (failure) {
+        std::vector<related_place> related;
+        findings.add(
+            parse_error_finding(*failure, in.recent_strings(), bytes, file, order, &related),
+            std::move(related));
+    }
+    // What was read before a parse error is in the file, and counts.
+    model.dropped = std::move(in.dropped);
+    collect_records(read.records, failure ? in.open_entry_line : 0, model);
+    if (!failure) note_rewrite(model, read.area, bytes, findings);
+    int16_t area_number = failure ? compute_area_number(read.records) : read.area.area_number;
+    model.numbered = area_number != -1;
     // As loading does: an area without records counts as area 0.
-    model.area_number = read.area.area_number == -1 ? 0 : read.area.area_number;
-    model.loaded = true;
+    model.area_number = model.numbered ? area_number : 0;
+    model.read_whole = !failure;
     return model;
 }

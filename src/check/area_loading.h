@@ -7,9 +7,9 @@
 #include "check/finding.h"
 #include "check/world_model.h"
 
-// Reads the file's bytes as the editor loads them. A parse error becomes an error finding
-// (its message, at the line the reader stopped on) and leaves the model unloaded; a file
-// the editor would write back differently gets a note at the first line that would change.
+// Reads the file's bytes as the editor loads them. A parse error becomes one error finding
+// (parse_findings.h) and leaves the model with the records read before it; a file the
+// editor would write back differently gets a note at the first line that would change.
 // The file is read into lists of its own, which are gone again afterwards.
 area_model read_area_model(const std::string& file, int order, const std::string& bytes,
                            finding_list& findings);

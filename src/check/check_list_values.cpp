@@ -21,28 +21,32 @@ public:
               "AFFECTS.LST");
         flags(mob.line, mob.vnum, lists_.languages, mob.languages_known,
               "languages known by " + who, "KLANG.LST");
+        // The server stops at a special function it does not know.
         if (!mob.special_function.empty())
-            word(mob.line, mob.vnum, lists_.special_functions, mob.special_function,
-                 "unknown-special", "special function", who, "SPECFUNS.LST");
+            word(mob.special_line, mob.vnum, lists_.special_functions, mob.special_function,
+                 "unknown-special", "special function", who, "SPECFUNS.LST",
+                 fatal(lists_.special_functions));
         if (strcasecmp(mob.special_function.c_str(), "spec_one_spell") == 0 &&
             !mob.spell_name.empty())
             word(mob.line, mob.vnum, lists_.spells, mob.spell_name, "unknown-spell", "spell", who,
-                 "SPELLS.LST");
+                 "SPELLS.LST", severity::warning);
     }
 
     void check(const object_record& object) {
         std::string what = "object " + std::to_string(object.vnum);
-        value(object.line, object.vnum, lists_.item_types, object.item_type, "unknown-item-type",
-              "item type", what, "ITYPES.LST");
-        flags(object.line, object.vnum, lists_.object_flags, object.object_flags,
+        value(object.type_line, object.vnum, lists_.item_types, object.item_type,
+              "unknown-item-type", "item type", what, "ITYPES.LST");
+        flags(object.type_line, object.vnum, lists_.object_flags, object.object_flags,
               "object flags of " + what, "OBJFLAGS.LST");
-        flags(object.line, object.vnum, lists_.wear_flags, object.wear_flags,
+        flags(object.type_line, object.vnum, lists_.wear_flags, object.wear_flags,
               "wear flags of " + what, "WEARFLAG.LST");
         auto spell_slots = spell_values(object.item_type);
+        severity level =
+            casts_at_boot(object.item_type) ? fatal(lists_.spell_numbers) : severity::warning;
         for (int slot = spell_slots.first; slot <= spell_slots.second; ++slot)
             if (object.values[slot] > 0)
-                value(object.line, object.vnum, lists_.spell_numbers, object.values[slot],
-                      "unknown-spell", "spell", what, "SPELLS.LST");
+                value(object.values_line, object.vnum, lists_.spell_numbers, object.values[slot],
+                      "unknown-spell", "spell", what, "SPELLS.LST", level);
     }
 
     void check(const room_record& room) {
@@ -59,6 +63,29 @@ public:
                  "trigger", where, "TRIGGERS.LST");
     }
 
+    // A line of #SPECIALS, #RSPECS or #TRIGGERS for a record of another file: its name is
+    // looked up all the same.
+    void check(const dropped_entry& line) {
+        std::string vnum = std::to_string(line.vnum);
+        switch (line.block) {
+            case dropped_block::specials:
+                word(line.line, line.vnum, lists_.special_functions, line.name, "unknown-special",
+                     "special function", "the #SPECIALS line of mobile " + vnum, "SPECFUNS.LST",
+                     fatal(lists_.special_functions));
+                return;
+            case dropped_block::rspecs:
+                word(line.line, line.vnum, lists_.room_specials, line.name, "unknown-room-special",
+                     "room special", "the #RSPECS line of room " + vnum, "RSPECS.LST");
+                return;
+            case dropped_block::triggers:
+                word(line.line, line.vnum, lists_.triggers, line.name, "unknown-trigger", "trigger",
+                     "the #TRIGGERS line of room " + vnum, "TRIGGERS.LST");
+                return;
+            case dropped_block::shops:
+                return;
+        }
+    }
+
     void check(const reset_record& reset) {
         if (reset.type != 'E') return;
         value(reset.line, reset.argument1, lists_.wear_locations, reset.argument3,
@@ -67,6 +94,20 @@ public:
     }
 
 private:
+    // An error when the server's own list rules the value out; only a warning when the list
+    // came from the data folder, which may not be the server's.
+    template <class names>
+    static severity fatal(const names& list) {
+        return list.shipped ? severity::warning : severity::error;
+    }
+
+    // The server looks up the spells of potions, scrolls, pills, wands and staves while it
+    // reads them, and stops at one it does not know.
+    static bool casts_at_boot(int16_t item_type) {
+        return item_type == 2 || item_type == 3 || item_type == 4 || item_type == 10 ||
+               item_type == 26;
+    }
+
     // The values (first and last, counted from 0) that hold spell numbers for an item type,
     // as the object editor's value forms have them: three for the types 2, 10 and 26, the
     // fourth value for the charged types and type 25, none for the others.
@@ -97,18 +138,20 @@ private:
     }
 
     void value(int line, int16_t vnum, const value_names& names, int number, const char* code,
-               const char* kind, const std::string& whose, const char* file) {
+               const char* kind, const std::string& whose, const char* file,
+               severity level = severity::warning) {
         if (!names.present || names.names(number)) return;
-        report(findings_, area_, line, severity::warning, code,
+        report(findings_, area_, line, level, code,
                std::string(kind) + " " + std::to_string(number) + " of " + whose + " is not in " +
                    file,
                {vnum});
     }
 
     void word(int line, int16_t vnum, const word_names& names, const std::string& text,
-              const char* code, const char* kind, const std::string& whose, const char* file) {
+              const char* code, const char* kind, const std::string& whose, const char* file,
+              severity level = severity::warning) {
         if (!names.present || names.names(text)) return;
-        report(findings_, area_, line, severity::warning, code,
+        report(findings_, area_, line, level, code,
                std::string(kind) + " \"" + text + "\" of " + whose + " is not in " + file, {vnum});
     }
 
@@ -127,5 +170,6 @@ void check_list_values(const world_model& world, finding_list& findings) {
         for (const object_record& object : area.objects) checker.check(object);
         for (const room_record& room : area.rooms) checker.check(room);
         for (const reset_record& reset : area.resets) checker.check(reset);
+        for (const dropped_entry& line : area.dropped) checker.check(line);
     }
 }

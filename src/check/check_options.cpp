@@ -1,64 +1,84 @@
 #include "check/check_options.h"
 
-#include <string>
+#include "check/check_codes.h"
 
-const char* const check_help_text =
+namespace {
+
+const char* const usage_text =
     "Usage: zonewright check [options] PATH...\n"
     "\n"
     "Checks a world of area files, as the editor reads them, against each other and against\n"
     "the list files, without a terminal. Each PATH is an area file, a folder (its files\n"
     "ending in \".are\", case ignored, in name order) or the server's boot list \"area.lst\"\n"
     "(one area file name per line, up to \"$\", looked up beside it, checked in that order).\n"
+    "A folder or a boot list is the whole world: what it lacks, the server lacks too.\n"
     "\n"
     "Options:\n"
     "  --format=text   one line per finding: FILE:LINE: SEVERITY: MESSAGE [CODE], sorted by\n"
-    "                  file and line, then a summary line (the default)\n"
-    "  --format=json   the findings as a JSON array of objects with file, line, severity,\n"
-    "                  code, message and vnums; the summary line goes to standard error\n"
-    "  --lists DIR     the folder of the list files (*.LST); by default each area file's own\n"
-    "                  folder, else the current folder. Without list files the checks of\n"
-    "                  their values are skipped, with one note saying so.\n"
+    "                  file and line, control bytes escaped, then a summary line (default)\n"
+    "  --format=json   a JSON object: \"version\" 1, \"findings\" (file, line, severity,\n"
+    "                  code, message, vnums, related places) and \"summary\" (the counts);\n"
+    "                  the summary line goes to standard error\n"
+    "  --format=sarif  SARIF 2.1.0 for code-scanning services; the summary line goes to\n"
+    "                  standard error\n"
+    "  --lists DIR     a folder of list files (*.LST). Each list file is looked for in the\n"
+    "                  area file's own folder, then in DIR, then in the data folder (as\n"
+    "                  the editor does; ZONEWRIGHT_DATA names it). Without list files the\n"
+    "                  checks of their values are skipped, with one note saying so.\n"
+    "  --only FILE     check the whole world, but report the findings in FILE alone\n"
+    "  --baseline FILE leave out the findings FILE lists (matched by file, code and vnums,\n"
+    "                  not by line); its \"builtin-vnums\" lines count as --builtin-vnums\n"
+    "  --write-baseline FILE\n"
+    "                  write every current finding to FILE, as a baseline\n"
+    "  --builtin-vnums 1-99,1200\n"
+    "                  vnums the server makes itself: objects there are not \"not placed\"\n"
     "  --strict        warnings count as errors for the exit status\n"
     "  --jobs N        read N files at once (1 to 1024; by default as many as there are\n"
     "                  cores); the output is the same for any N\n"
-    "  --help          this text\n"
-    "\n"
-    "Errors (the server refuses the area, or the result is plainly broken):\n"
-    "  parse-error            the reader stops: the message and the line\n"
-    "  duplicate-vnum         a mobile, object or room vnum defined twice, in one file or two\n"
-    "  reset-missing-mobile   a reset names a mobile that no area has\n"
-    "  reset-missing-object   a reset names an object that no area has\n"
-    "  reset-missing-room     a reset names a room that no area has\n"
-    "  door-reset-no-exit     a D reset on a direction where the room has no exit\n"
-    "  door-reset-no-door     a D reset on an exit without a door\n"
-    "  reset-without-mobile   an E or G reset with no M reset before it\n"
-    "  shop-keeper-missing    a shop whose keeper no area has\n"
-    "  boot-list-missing      area.lst names a file that is not there\n"
-    "  unreadable             a path that does not exist or cannot be read\n"
-    "Warnings (players will meet it):\n"
-    "  exit-missing-room      an exit to a room that no area has\n"
-    "  one-way-exit           the room an exit leads to has no exit back the opposite way\n"
-    "  door-one-side          a door on one side of an exit only\n"
-    "  door-reset-mismatch    the two sides of a door are reset differently\n"
-    "  key-missing            an exit's or container's key that no object is\n"
-    "  put-not-container      a P reset into an object that is not a container\n"
-    "  wear-location-mismatch an E reset on a wear location the object cannot be worn on\n"
-    "  wear-location-taken    two E resets on one wear location of one mobile\n"
-    "  entry-record-missing   a #SPECIALS, #RSPECS or #TRIGGERS line for a missing record\n"
-    "  unknown-flag, unknown-item-type, unknown-sector, unknown-wear-location,\n"
-    "  unknown-special, unknown-spell, unknown-room-special, unknown-trigger\n"
-    "                         a flag bit or value that the list files do not name\n"
-    "Notes:\n"
-    "  mobile-not-placed, object-not-placed   no reset places it\n"
-    "  room-unreachable       no exit of another room leads to it\n"
-    "  vnum-outside-area      a record numbered outside the area's own hundreds\n"
-    "  rewritten-on-save      saving in the editor would change the file from this line on\n"
-    "  lists-missing          list files not found: their checks are skipped\n"
+    "  --help          this text\n";
+
+const char* const status_text =
     "\n"
     "Exit status: 0 when there is no error, 1 when there is one (with --strict, also a\n"
-    "warning), 2 for a usage error or a path that cannot be read.\n";
+    "warning), 2 for a usage error (also a folder without area files) or a path that\n"
+    "cannot be read.\n";
 
-namespace {
+const char* heading(severity level) {
+    switch (level) {
+        case severity::error:
+            return "Errors (the server refuses to boot the world, or crashes as it boots):\n";
+        case severity::warning:
+            return "Warnings (the server boots but logs it, or players will meet it):\n";
+        case severity::note:
+            break;
+    }
+    return "Notes (style, and what the check could not look at):\n";
+}
+
+// "  code                   summary", the summary wrapped at 89 columns.
+std::string code_line(const check_code& code) {
+    constexpr size_t indent = 25, width = 89;
+    std::string line = std::string("  ") + code.code;
+    line += std::string(line.size() < indent ? indent - line.size() : 1, ' ');
+    std::string text = code.summary;
+    size_t column = line.size();
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find(' ', at);
+        if (end == std::string::npos) end = text.size();
+        std::string word = text.substr(at, end - at);
+        if (column + word.size() > width && column > indent) {
+            line += "\n" + std::string(indent, ' ');
+            column = indent;
+        } else if (column > indent) {
+            line += ' ';
+            ++column;
+        }
+        line += word;
+        column += word.size();
+        at = end + 1;
+    }
+    return line + "\n";
+}
 
 // The value of an option given as "--name=value" or as "--name value"; false when the
 // argument is not that option. *missing is set when the value is absent.
@@ -76,6 +96,20 @@ bool option_value(const std::vector<std::string>& arguments, size_t* i, const st
     return true;
 }
 
+// The options that name one file: the option's name when the argument is one of them (its
+// value stored), else null.
+const char* file_option(const std::vector<std::string>& arguments, size_t* i,
+                        check_options* options, bool* missing) {
+    const std::pair<const char*, std::string*> file_options[] = {
+        {"--only", &options->only},
+        {"--baseline", &options->baseline},
+        {"--write-baseline", &options->write_baseline},
+    };
+    for (const auto& option : file_options)
+        if (option_value(arguments, i, option.first, option.second, missing)) return option.first;
+    return nullptr;
+}
+
 // A count of jobs, digits only, from 1 to 1024.
 bool parse_job_count(const std::string& value, int* jobs) {
     if (value.empty() || value.size() > 4 ||
@@ -88,6 +122,20 @@ bool parse_job_count(const std::string& value, int* jobs) {
 }
 
 }  // namespace
+
+std::string check_help_text() {
+    std::string text = usage_text;
+    bool first = true;
+    severity shown = severity::error;
+    for (const check_code& code : check_codes()) {
+        if (first || code.level != shown)
+            text += std::string(first ? "\n" : "") + heading(code.level);
+        first = false;
+        shown = code.level;
+        text += code_line(code);
+    }
+    return text + status_text;
+}
 
 bool parse_check_options(const std::vector<std::string>& arguments, check_options* options,
                          std::string* error) {
@@ -105,11 +153,27 @@ bool parse_check_options(const std::vector<std::string>& arguments, check_option
         } else if (argument == "--strict") {
             options->strict = true;
         } else if (option_value(arguments, &i, "--format", &value, &missing)) {
-            if (value != "text" && value != "json") {
-                *error = "--format takes text or json";
+            if (value == "text")
+                options->format = report_format::text;
+            else if (value == "json")
+                options->format = report_format::json;
+            else if (value == "sarif")
+                options->format = report_format::sarif;
+            else {
+                *error = "--format takes text, json or sarif";
                 return false;
             }
-            options->json = value == "json";
+        } else if (const char* name = file_option(arguments, &i, options, &missing)) {
+            if (missing) {
+                *error = std::string(name) + " needs a file";
+                return false;
+            }
+        } else if (option_value(arguments, &i, "--builtin-vnums", &value, &missing)) {
+            if (missing) {
+                *error = "--builtin-vnums needs vnums, as 1-99";
+                return false;
+            }
+            options->builtin_vnums = value;
         } else if (option_value(arguments, &i, "--jobs", &value, &missing)) {
             if (!parse_job_count(value, &options->jobs)) {
                 *error = "--jobs takes a number from 1 to 1024";

@@ -4,9 +4,18 @@
 #include <string>
 #include <vector>
 
+enum class report_format { text, json, sarif };
+
 struct check_options {
     std::vector<std::string> paths;
-    bool json = false;
+    report_format format = report_format::text;
+    // Empty, or the one file whose findings are reported.
+    std::string only;
+    // Empty, or the baseline whose findings are left out, and the file to write one to.
+    std::string baseline;
+    std::string write_baseline;
+    // As "1-99,1200": vnums the server makes itself (empty: none).
+    std::string builtin_vnums;
     bool strict = false;
     bool help = false;
     // Empty: each area's own folder, else the current folder.
@@ -20,5 +29,5 @@ struct check_options {
 bool parse_check_options(const std::vector<std::string>& arguments, check_options* options,
                          std::string* error);
 
-// What "zonewright check --help" writes.
-extern const char* const check_help_text;
+// What "zonewright check --help" writes: the options and every code by severity.
+std::string check_help_text();

@@ -1,19 +1,9 @@
 // Records that nothing in the world uses: mobiles and objects no reset places, rooms no
 // exit leads to, and block lines about records no area has.
+#include "check/load_order.h"
 #include "check/world_checks.h"
 
 namespace {
-
-// One mark per 16-bit vnum.
-class vnum_marks {
-public:
-    vnum_marks() : marks_(1 << 16) {}
-    void mark(int16_t vnum) { marks_[static_cast<uint16_t>(vnum)] = true; }
-    bool marked(int16_t vnum) const { return marks_[static_cast<uint16_t>(vnum)]; }
-
-private:
-    std::vector<bool> marks_;
-};
 
 template <class record>
 void note_unmarked(const area_model& area, const std::vector<record>& records,
@@ -25,21 +15,29 @@ void note_unmarked(const area_model& area, const std::vector<record>& records,
                    wording + std::to_string(item.vnum), {item.vnum});
 }
 
-void check_dropped_line(const area_model& area, const dropped_line& dropped,
+// The server finds a shop's keeper and a special's mobile among the areas read so far.
+void check_dropped_line(const area_model& area, const dropped_entry& dropped,
                         const world_index& index, finding_list& findings) {
     std::string vnum = std::to_string(dropped.vnum);
     switch (dropped.block) {
         case dropped_block::shops:
-            if (index.mobiles.find(dropped.vnum))
-                return;  // kept by the server; saving in the editor drops it, noted apart
-            report(findings, area, dropped.line, severity::error, "shop-keeper-missing",
-                   "#SHOPS names keeper " + vnum + ", but no area has that mobile", {dropped.vnum});
+        case dropped_block::specials: {
+            bool shop = dropped.block == dropped_block::shops;
+            const located<mobile_record>& mobile = index.mobiles.at(dropped.vnum);
+            std::string what =
+                shop ? "#SHOPS names keeper " + vnum : "#SPECIALS names mobile " + vnum;
+            if (mobile.item) {
+                // Kept by the server when read in time; saving in the editor drops it, noted apart.
+                if (defined_later(area, *mobile.area))
+                    report_defined_later(findings, area, dropped.line, what, *mobile.area,
+                                         mobile.item->line, {dropped.vnum});
+                return;
+            }
+            report(findings, area, dropped.line, severity::error,
+                   shop ? "shop-keeper-missing" : "special-mobile-missing",
+                   what + ", but no area has that mobile", {dropped.vnum});
             return;
-        case dropped_block::specials:
-            if (index.mobiles.find(dropped.vnum)) return;
-            report(findings, area, dropped.line, severity::warning, "entry-record-missing",
-                   "#SPECIALS names mobile " + vnum + ", which no area has", {dropped.vnum});
-            return;
+        }
         case dropped_block::rspecs:
         case dropped_block::triggers:
             if (index.rooms.find(dropped.vnum)) return;
@@ -54,25 +52,19 @@ void check_dropped_line(const area_model& area, const dropped_line& dropped,
 }  // namespace
 
 void check_placement(const world_model& world, const world_index& index, finding_list& findings) {
-    vnum_marks placed_mobiles, placed_objects, entered_rooms;
-    for (const area_model& area : world.areas) {
-        for (const reset_record& reset : area.resets) {
-            if (reset.type == 'M') placed_mobiles.mark(reset.argument1);
-            if (reset.type == 'O' || reset.type == 'P' || reset.type == 'E' || reset.type == 'G')
-                placed_objects.mark(reset.argument1);
-        }
+    vnum_marks entered_rooms;
+    for (const area_model& area : world.areas)
         for (const room_record& room : area.rooms)
             for (const exit_record& exit : room.exits)
                 if (exit.to_room > 0 && exit.to_room != room.vnum) entered_rooms.mark(exit.to_room);
-    }
     for (const area_model& area : world.areas) {
-        note_unmarked(area, area.mobiles, placed_mobiles, "mobile-not-placed",
+        note_unmarked(area, area.mobiles, index.placed_mobiles, "mobile-not-placed",
                       "no reset places mobile ", findings);
-        note_unmarked(area, area.objects, placed_objects, "object-not-placed",
+        note_unmarked(area, area.objects, index.placed_objects, "object-not-placed",
                       "no reset places object ", findings);
         note_unmarked(area, area.rooms, entered_rooms, "room-unreachable",
                       "no exit of another room leads to room ", findings);
-        for (const dropped_line& dropped : area.dropped)
+        for (const dropped_entry& dropped : area.dropped)
             check_dropped_line(area, dropped, index, findings);
     }
 }

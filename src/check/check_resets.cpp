@@ -3,8 +3,10 @@
 #include <map>
 
 #include "check/list_names.h"
+#include "check/load_order.h"
 #include "check/wear_slots.h"
 #include "check/world_checks.h"
+#include "model/room_class.h"
 
 namespace {
 
@@ -55,6 +57,7 @@ public:
                 break;
             case 'R':
                 need_room(reset, reset.argument1, " names ");
+                check_exit_count(reset);
                 break;
         }
     }
@@ -62,13 +65,18 @@ public:
 private:
     // The record of the kind that the reset names, or null after an error finding:
     // "<type> reset<wording><kind> <vnum>, which no area has".
+    // A record that only a later file of the boot list defines is an error too.
     template <class record>
     const record* need(const vnum_slots<record>& slots, const char* kind, const reset_record& reset,
                        int16_t vnum, const std::string& wording) {
-        const record* found = slots.find(vnum);
-        if (found) return found;
+        const located<record>& found = slots.at(vnum);
         std::vector<int> vnums{reset.argument1};
         if (vnum != reset.argument1) vnums.push_back(vnum);
+        if (found.item && defined_later(area_, *found.area))
+            report_defined_later(findings_, area_, reset.line,
+                                 reset_name(reset) + wording + vnum_text(kind, vnum), *found.area,
+                                 found.item->line, vnums);
+        if (found.item) return found.item;
         report(findings_, area_, reset.line, severity::error,
                (std::string("reset-missing-") + kind).c_str(),
                reset_name(reset) + wording + vnum_text(kind, vnum) + ", which no area has", vnums);
@@ -96,6 +104,16 @@ private:
 
     void check_equipment(const reset_record& reset, const object_record& object) {
         int16_t location = reset.argument3;
+        // WEARLOC.LST, when there is one, names the server's locations (list_values checks).
+        bool listed = area_.lists && area_.lists->wear_locations.present;
+        if (!listed && !is_wear_location(location)) {
+            report(findings_, area_, reset.line, severity::warning, "reset-out-of-range",
+                   "E reset puts " + vnum_text("object", object.vnum) + " on " +
+                       wear_location_text(area_, location) + ", but the server's are 0 to " +
+                       std::to_string(wear_location_count - 1),
+                   {object.vnum});
+            return;
+        }
         if (!can_be_worn_at(object, location))
             report(findings_, area_, reset.line, severity::warning, "wear-location-mismatch",
                    "E reset puts " + vnum_text("object", object.vnum) + " on " +
@@ -111,13 +129,21 @@ private:
                    vnum_text("mobile", group_->argument1) + ", which already wears " +
                    vnum_text("object", first.argument1) + " there (line " +
                    std::to_string(first.line) + ")",
-               {object.vnum, group_->argument1, first.argument1});
+               {object.vnum, group_->argument1, first.argument1},
+               {{area_.file, first.line, "the first E reset on that location"}});
     }
 
     void check_container(const reset_record& reset) {
         const object_record* container = need_object(
             reset, reset.argument3, " puts " + vnum_text("object", reset.argument1) + " into ");
-        if (!container || container->item_type == container_item_type) return;
+        if (!container) return;
+        if (!index_.placed_objects.marked(container->vnum))
+            report(findings_, area_, reset.line, severity::warning, "container-not-placed",
+                   "P reset puts " + vnum_text("object", reset.argument1) + " into " +
+                       vnum_text("object", container->vnum) +
+                       ", which no reset places: the server finds nothing to put it into",
+                   {reset.argument1, container->vnum});
+        if (container->item_type == container_item_type) return;
         report(findings_, area_, reset.line, severity::warning, "put-not-container",
                "P reset puts " + vnum_text("object", reset.argument1) + " into " +
                    vnum_text("object", container->vnum) + ", which is not a container (item type " +
@@ -125,20 +151,38 @@ private:
                {reset.argument1, container->vnum});
     }
 
+    // The server sets a door only open, closed or locked, and refuses any other state.
     void check_door(const reset_record& reset) {
         const room_record* room = need_room(reset, reset.argument1, " names ");
-        if (!room) return;
         int direction = reset.argument2;
         std::string door = "D reset sets the door " + direction_name(direction) + " of " +
-                           vnum_text("room", room->vnum) + " to " +
+                           vnum_text("room", reset.argument1) + " to " +
                            door_state_name(reset.argument3);
-        bool known_direction = direction >= 0 && direction <= 5;
-        if (!known_direction || !room->exits[direction].present)
+        if (reset.argument3 < 0 || reset.argument3 > 2)
+            report(findings_, area_, reset.line, severity::error, "door-reset-state",
+                   door + ", but a door can only be open (0), closed (1) or locked (2)",
+                   {reset.argument1});
+        if (direction < 0 || direction >= direction_count) {
+            report(findings_, area_, reset.line, severity::error, "reset-out-of-range",
+                   door + ", but a room's exits are 0 to 5", {reset.argument1});
+            return;
+        }
+        if (!room) return;
+        if (!room->exits[direction].present)
             report(findings_, area_, reset.line, severity::error, "door-reset-no-exit",
                    door + ", but the room has no exit there", {room->vnum});
         else if (room->exits[direction].door_type <= 0)
             report(findings_, area_, reset.line, severity::error, "door-reset-no-door",
                    door + ", but that exit has no door", {room->vnum});
+    }
+
+    // An R reset shuffles the room's first N exits; the server refuses N outside 0-6.
+    void check_exit_count(const reset_record& reset) {
+        if (reset.argument2 >= 0 && reset.argument2 <= direction_count) return;
+        report(findings_, area_, reset.line, severity::error, "reset-exit-count",
+               "R reset shuffles " + std::to_string(reset.argument2) + " exits of " +
+                   vnum_text("room", reset.argument1) + ", but a room has 0 to 6",
+               {reset.argument1});
     }
 
     const area_model& area_;

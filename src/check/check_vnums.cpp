@@ -1,35 +1,8 @@
 // Vnums used twice in the world, and records numbered away from the rest of their area.
-#include <map>
-
+#include "check/area_hundreds.h"
 #include "check/world_checks.h"
 
 namespace {
-
-int hundred_of(int16_t vnum) { return vnum / 100; }
-
-// The hundreds an area calls its own: the run of neighbouring hundreds that hold its
-// records, around its area number.
-struct own_hundreds {
-    int low;
-    int high;
-    bool holds(int16_t vnum) const { return hundred_of(vnum) >= low && hundred_of(vnum) <= high; }
-};
-
-template <class record>
-void count_hundreds(const std::vector<record>& records, std::map<int, int>& counts) {
-    for (const record& item : records) ++counts[hundred_of(item.vnum)];
-}
-
-own_hundreds hundreds_of(const area_model& area) {
-    std::map<int, int> counts;
-    count_hundreds(area.mobiles, counts);
-    count_hundreds(area.objects, counts);
-    count_hundreds(area.rooms, counts);
-    own_hundreds own{area.area_number, area.area_number};
-    while (counts.count(own.low - 1)) --own.low;
-    while (counts.count(own.high + 1)) ++own.high;
-    return own;
-}
 
 template <class record>
 void note_outsiders(const area_model& area, const own_hundreds& own,
@@ -52,9 +25,8 @@ void check_vnums(const world_model& world, const world_index& index, finding_lis
                std::string(twice.kind) + " " + std::to_string(twice.vnum) +
                    " is defined twice: the first is at " +
                    place_name(*twice.first_area, twice.first_line),
-               {twice.vnum});
+               {twice.vnum}, {{twice.first_area->file, twice.first_line, "the first definition"}});
     for (const area_model& area : world.areas) {
-        if (!area.loaded) continue;
         own_hundreds own = hundreds_of(area);
         note_outsiders(area, own, area.mobiles, "mobile", findings);
         note_outsiders(area, own, area.objects, "object", findings);

@@ -3,8 +3,10 @@
 #include "model/room_class.h"
 
 void report(finding_list& findings, const area_model& area, int line, severity level,
-            const char* code, std::string message, std::vector<int> vnums) {
-    findings.add({area.file, line, level, code, std::move(message), std::move(vnums), area.order});
+            const char* code, std::string message, std::vector<int> vnums,
+            std::vector<related_place> related) {
+    findings.add({area.file, line, level, code, std::move(message), std::move(vnums), area.order},
+                 std::move(related));
 }
 
 std::string direction_name(int direction) {

@@ -10,7 +10,8 @@
 
 // Adds a finding about a place in an area file.
 void report(finding_list& findings, const area_model& area, int line, severity level,
-            const char* code, std::string message, std::vector<int> vnums);
+            const char* code, std::string message, std::vector<int> vnums,
+            std::vector<related_place> related = {});
 
 // "north", "east", "south", "west", "up" or "down"; "direction N" outside 0-5.
 std::string direction_name(int direction);

@@ -24,13 +24,12 @@ std::string lower_case(std::string word) {
     return word;
 }
 
-// Reads one list file through read_entry (given the reader after each entry's name);
-// false, with a finding for a malformed file, when it is missing or would not read.
+// Reads the entries of one list file through read_entry (given the reader after each
+// entry's name); false, with a finding, when the file cannot be read (lists.unreadable is
+// then set) or is malformed.
 template <class entry_reader>
-bool read_list(const std::string& folder, const char* name, list_file_reader::entry_form form,
-               list_names& lists, finding_list& findings, entry_reader read_entry) {
-    std::string path = find_in_folder(folder, name);
-    if (path.empty()) return false;
+bool read_entries(const std::string& path, list_file_reader::entry_form form, list_names& lists,
+                  finding_list& findings, entry_reader read_entry) {
     file_contents contents = read_regular_file(path);
     if (contents.result != file_contents::read) {
         findings.add({path,
@@ -63,29 +62,52 @@ bool read_list(const std::string& folder, const char* name, list_file_reader::en
     return read;
 }
 
-void read_flag_list(const std::string& folder, const char* name, flag_names& out, list_names& lists,
-                    finding_list& findings) {
-    out.present =
-        read_list(folder, name, list_file_reader::unmarked, lists, findings,
-                  [&out](list_file_reader& list) { out.bits |= read_flags(list.file()); });
-    if (!out.present) lists.missing.push_back(name);
+// The list file in the first source that has it, or "" when none has; *shipped tells
+// whether that was the data folder.
+std::string find_list_file(const list_sources& sources, const char* name, bool* shipped) {
+    *shipped = false;
+    for (const std::string& folder : sources.folders) {
+        std::string path = find_in_folder(folder, name);
+        if (!path.empty()) return path;
+    }
+    if (sources.data_folder.empty()) return {};
+    *shipped = true;
+    return find_in_folder(sources.data_folder, name);
 }
 
-void read_value_list(const std::string& folder, const char* name, value_names& out,
+// Reads one list file through read_entry (given the reader after each entry's name) and
+// sets out's present and shipped marks; a file missing or malformed (with a finding) is
+// added to the missing ones, one from the data folder to the shipped ones.
+template <class names, class entry_reader>
+void read_list(const list_sources& sources, const char* name, list_file_reader::entry_form form,
+               names& out, list_names& lists, finding_list& findings, entry_reader read_entry) {
+    std::string path = find_list_file(sources, name, &out.shipped);
+    out.present = !path.empty() && read_entries(path, form, lists, findings, read_entry);
+    if (!out.present)
+        lists.missing.push_back(name);
+    else if (out.shipped)
+        lists.shipped.push_back(name);
+}
+
+void read_flag_list(const list_sources& sources, const char* name, flag_names& out,
+                    list_names& lists, finding_list& findings) {
+    read_list(sources, name, list_file_reader::unmarked, out, lists, findings,
+              [&out](list_file_reader& list) { out.bits |= read_flags(list.file()); });
+}
+
+void read_value_list(const list_sources& sources, const char* name, value_names& out,
                      list_names& lists, finding_list& findings) {
-    out.present = read_list(folder, name, list_file_reader::unmarked, lists, findings,
-                            [&out](list_file_reader& list) {
-                                out.entries.emplace(read_integer(list.file()), list.name());
-                            });
-    if (!out.present) lists.missing.push_back(name);
+    read_list(sources, name, list_file_reader::unmarked, out, lists, findings,
+              [&out](list_file_reader& list) {
+                  out.entries.emplace(read_integer(list.file()), list.name());
+              });
 }
 
-void read_word_list(const std::string& folder, const char* name, list_file_reader::entry_form form,
-                    word_names& out, list_names& lists, finding_list& findings) {
-    out.present = read_list(folder, name, form, lists, findings, [&out](list_file_reader& list) {
-        out.words.insert(lower_case(list.name()));
-    });
-    if (!out.present) lists.missing.push_back(name);
+void read_word_list(const list_sources& sources, const char* name,
+                    list_file_reader::entry_form form, word_names& out, list_names& lists,
+                    finding_list& findings) {
+    read_list(sources, name, form, out, lists, findings,
+              [&out](list_file_reader& list) { out.words.insert(lower_case(list.name())); });
 }
 
 }  // namespace
@@ -97,38 +119,35 @@ std::string value_names::name_of(int value) const {
     return found == entries.end() ? std::string() : found->second;
 }
 
-list_names read_list_names(const std::string& folder, finding_list& findings) {
+list_names read_list_names(const list_sources& sources, finding_list& findings) {
     list_names lists;
-    lists.folder = folder;
-    read_flag_list(folder, "ACTIONS.LST", lists.action_flags, lists, findings);
-    read_flag_list(folder, "AFFECTS.LST", lists.affect_flags, lists, findings);
-    read_flag_list(folder, "KLANG.LST", lists.languages, lists, findings);
-    read_flag_list(folder, "OBJFLAGS.LST", lists.object_flags, lists, findings);
-    read_flag_list(folder, "WEARFLAG.LST", lists.wear_flags, lists, findings);
-    read_flag_list(folder, "RFLAGS.LST", lists.room_flags, lists, findings);
-    read_value_list(folder, "ITYPES.LST", lists.item_types, lists, findings);
-    read_value_list(folder, "SECTORS.LST", lists.sectors, lists, findings);
-    read_value_list(folder, "WEARLOC.LST", lists.wear_locations, lists, findings);
-    lists.spells.present =
-        read_list(folder, "SPELLS.LST", list_file_reader::marked, lists, findings,
-                  [&lists](list_file_reader& list) {
-                      lists.spells.words.insert(lower_case(list.name()));
-                      lists.spell_numbers.entries.emplace(read_integer(list.file()), list.name());
-                  });
+    lists.folder = sources.folders.empty() ? sources.data_folder : sources.folders.front();
+    read_flag_list(sources, "ACTIONS.LST", lists.action_flags, lists, findings);
+    read_flag_list(sources, "AFFECTS.LST", lists.affect_flags, lists, findings);
+    read_flag_list(sources, "KLANG.LST", lists.languages, lists, findings);
+    read_flag_list(sources, "OBJFLAGS.LST", lists.object_flags, lists, findings);
+    read_flag_list(sources, "WEARFLAG.LST", lists.wear_flags, lists, findings);
+    read_flag_list(sources, "RFLAGS.LST", lists.room_flags, lists, findings);
+    read_value_list(sources, "ITYPES.LST", lists.item_types, lists, findings);
+    read_value_list(sources, "SECTORS.LST", lists.sectors, lists, findings);
+    read_value_list(sources, "WEARLOC.LST", lists.wear_locations, lists, findings);
+    read_list(sources, "SPELLS.LST", list_file_reader::marked, lists.spells, lists, findings,
+              [&lists](list_file_reader& list) {
+                  lists.spells.words.insert(lower_case(list.name()));
+                  lists.spell_numbers.entries.emplace(read_integer(list.file()), list.name());
+              });
     lists.spell_numbers.present = lists.spells.present;
-    if (!lists.spells.present) lists.missing.push_back("SPELLS.LST");
-    read_word_list(folder, "SPECFUNS.LST", list_file_reader::unmarked, lists.special_functions,
+    lists.spell_numbers.shipped = lists.spells.shipped;
+    read_word_list(sources, "SPECFUNS.LST", list_file_reader::unmarked, lists.special_functions,
                    lists, findings);
-    read_word_list(folder, "RSPECS.LST", list_file_reader::unmarked, lists.room_specials, lists,
+    read_word_list(sources, "RSPECS.LST", list_file_reader::unmarked, lists.room_specials, lists,
                    findings);
-    read_word_list(folder, "TRIGGERS.LST", list_file_reader::marked, lists.triggers, lists,
+    read_word_list(sources, "TRIGGERS.LST", list_file_reader::marked, lists.triggers, lists,
                    findings);
     lists.none_found = lists.missing.size() == std::size(list_file_names);
     return lists;
 }
 
-bool has_list_files(const std::string& folder) {
-    for (const char* name : list_file_names)
-        if (!find_in_folder(folder, name).empty()) return true;
-    return false;
+list_names read_list_names(const std::string& folder, finding_list& findings) {
+    return read_list_names(list_sources{{folder}, ""}, findings);
 }

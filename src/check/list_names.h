@@ -13,6 +13,8 @@
 // The bits a flag list names: every bit of any of its entries.
 struct flag_names {
     bool present = false;
+    // Taken from the data folder, whose lists may not be the server's.
+    bool shipped = false;
     uint32_t bits = 0;
     bool names(uint32_t value) const { return (value & ~bits) == 0; }
 };
@@ -20,6 +22,7 @@ struct flag_names {
 // Each value with the name of the first entry that holds it.
 struct value_names {
     bool present = false;
+    bool shipped = false;
     std::unordered_map<int, std::string> entries;
     bool names(int value) const { return entries.count(value) != 0; }
     // The value's name, or "" when the list does not name it.
@@ -29,6 +32,7 @@ struct value_names {
 // Names compared regardless of case, as the server looks them up.
 struct word_names {
     bool present = false;
+    bool shipped = false;
     std::unordered_set<std::string> words;  // lower case
     bool names(const std::string& word) const;
 };
@@ -51,6 +55,8 @@ struct list_names {
     word_names triggers;           // TRIGGERS.LST
     // The files of those that the folder lacks (or that would not read).
     std::vector<std::string> missing;
+    // The files of those that were taken from the data folder.
+    std::vector<std::string> shipped;
     // True when the folder holds none of them.
     bool none_found = false;
     // True when one of them is there but could not be read (not a regular file, too large,
@@ -58,9 +64,16 @@ struct list_names {
     bool unreadable = false;
 };
 
-// Reads the list files of the folder. A list file with a malformed number is reported as
-// a parse error, one that cannot be read as unreadable; both count as missing.
-list_names read_list_names(const std::string& folder, finding_list& findings);
+// Where each list file is looked for: the world's own folders in turn (an empty name is
+// the current folder), then the data folder (none when empty).
+struct list_sources {
+    std::vector<std::string> folders;
+    std::string data_folder;
+};
 
-// True when the folder holds at least one of the list files the checks use.
-bool has_list_files(const std::string& folder);
+// Reads the list files, each from the first source that has it. A list file with a
+// malformed number is reported as a parse error, one that cannot be read as unreadable;
+// both count as missing.
+list_names read_list_names(const list_sources& sources, finding_list& findings);
+// The same for the list files of one folder alone.
+list_names read_list_names(const std::string& folder, finding_list& findings);

@@ -12,12 +12,12 @@ constexpr unsigned location_flags[] = {
     0,   2,    2,    4,    4,    8,    16,    32,   64,    128,   256,
     512, 1024, 2048, 4096, 4096, 8192, 16384, 8192, 32768, 65536,
 };
-constexpr int location_count = sizeof location_flags / sizeof location_flags[0];
-
 }  // namespace
 
+const int wear_location_count = sizeof location_flags / sizeof location_flags[0];
+
 bool can_be_worn_at(const object_record& object, int location) {
-    if (location < 0 || location >= location_count) return true;
+    if (!is_wear_location(location)) return true;
     if (location == 0) return object.item_type == light_item_type;
     return (object.wear_flags & location_flags[location]) != 0;
 }

@@ -15,8 +15,12 @@ void check_exits(const world_model& world, const world_index& index, finding_lis
 // Mobiles and objects no reset places, rooms no exit leads to, and the #SHOPS, #SPECIALS,
 // #RSPECS and #TRIGGERS lines for records that no area has.
 void check_placement(const world_model& world, const world_index& index, finding_list& findings);
+// Object values that contradict each other, a weight or cost below 0, descriptions with
+// tabs, trailing blanks or control bytes.
+void check_record_values(const world_model& world, finding_list& findings);
 // Flag bits and values that the list files do not name.
 void check_list_values(const world_model& world, finding_list& findings);
 
-// Every check above, in turn.
+// Every check above, in turn, but for what rests on records of a file not read whole
+// (held_back.h).
 void check_world(const world_model& world, finding_list& findings);

@@ -19,7 +19,12 @@ world_index::world_index(const world_model& world) : door_resets_((1 << 16) * 6)
         index_records(area, area.mobiles, "mobile", mobiles, duplicates);
         index_records(area, area.objects, "object", objects, duplicates);
         index_records(area, area.rooms, "room", rooms, duplicates);
+        for (const object_record& object : area.objects)
+            if (in_ranges(world.builtin_vnums, object.vnum)) placed_objects.mark(object.vnum);
         for (const reset_record& reset : area.resets) {
+            if (reset.type == 'M') placed_mobiles.mark(reset.argument1);
+            if (reset.type == 'O' || reset.type == 'P' || reset.type == 'E' || reset.type == 'G')
+                placed_objects.mark(reset.argument1);
             if (reset.type != 'D' || reset.argument2 < 0 || reset.argument2 > 5) continue;
             located<reset_record>& slot =
                 door_resets_[static_cast<uint16_t>(reset.argument1) * 6 + reset.argument2];

@@ -34,6 +34,17 @@ private:
     std::vector<located<record>> slots_;
 };
 
+// One mark per 16-bit vnum.
+class vnum_marks {
+public:
+    vnum_marks() : marks_(1 << 16) {}
+    void mark(int16_t vnum) { marks_[static_cast<uint16_t>(vnum)] = true; }
+    bool marked(int16_t vnum) const { return marks_[static_cast<uint16_t>(vnum)]; }
+
+private:
+    std::vector<bool> marks_;
+};
+
 // A record whose vnum an earlier record of its kind already has.
 struct duplicate_vnum {
     const char* kind;  // "mobile", "object" or "room"
@@ -52,6 +63,10 @@ public:
     vnum_slots<object_record> objects;
     vnum_slots<room_record> rooms;
     std::vector<duplicate_vnum> duplicates;
+    // The mobiles an M reset places; the objects an O, P, E or G reset places or that the
+    // server makes itself (the built-in vnums).
+    vnum_marks placed_mobiles;
+    vnum_marks placed_objects;
 
     // The first D reset of the world for the room's exit in the direction (0-5), or null.
     const located<reset_record>& door_reset(int16_t room, int direction) const {

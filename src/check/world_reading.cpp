@@ -14,6 +14,7 @@
 
 #include "check/area_loading.h"
 #include "check/list_names.h"
+#include "platform/data_folder.h"
 #include "platform/file_reading.h"
 #include "platform/files.h"
 
@@ -62,14 +63,16 @@ public:
                                   result_, findings_, -1);
                 break;
             case path_kind::folder:
+                whole = true;
                 add_folder(path);
                 break;
             case path_kind::regular_file:
             case path_kind::other:
                 // Anything but a regular file is refused when it is read.
-                if (is_boot_list(path))
+                if (is_boot_list(path)) {
+                    whole = true;
                     add_boot_list(path);
-                else
+                } else
                     add_file(path);
                 break;
         }
@@ -77,6 +80,11 @@ public:
 
     // As the findings name them.
     std::vector<std::string> files;
+    // Whether each of the files was named by a boot list, and so is read by the server in
+    // this order.
+    std::vector<bool> in_boot_list;
+    // True when a folder or a boot list was given.
+    bool whole = false;
 
 private:
     // A folder it may not read is an unreadable path, not an empty world.
@@ -86,19 +94,26 @@ private:
             report_unreadable(path, reason_of(listing.error), result_, findings_, -1);
             return;
         }
+        size_t before = files.size();
         for (const std::string& name : listing.names) {
             std::string file = path_in_folder(path, name);
             // A folder named like an area file is not one.
             if (kind_of_path(file) != path_kind::folder) add_file(file);
         }
+        if (files.size() == before) result_.empty_folders.push_back(path);
     }
 
-    void add_file(const std::string& path) {
+    void add_file(const std::string& path, bool from_boot_list = false) {
         std::error_code error;
         std::string key = std::filesystem::weakly_canonical(path, error).string();
         if (error) key = path;
         if (!seen_.insert(key).second) return;
         files.push_back(path);
+        in_boot_list.push_back(from_boot_list);
+    }
+
+    void boot_list_error(const std::string& path, int line, const char* code, std::string message) {
+        findings_.add({path, line, severity::error, code, std::move(message), {}, -1});
     }
 
     // One file name per line, up to the line "$"; the names are looked up beside the list.
@@ -110,25 +125,33 @@ private:
         }
         std::istringstream lines(bytes);
         std::string line;
-        for (int number = 1; std::getline(lines, line); ++number) {
+        int number = 0;
+        while (std::getline(lines, line)) {
+            ++number;
             size_t first = line.find_first_not_of(" \t\r");
             if (first == std::string::npos) continue;
             std::string name = line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
             if (name == "$") return;
-            std::string file = find_in_folder(folder_of(path), name);
+            std::string exact = path_in_folder(folder_of(path), name);
+            std::string file = kind_of_path(exact) == path_kind::regular_file
+                                   ? exact
+                                   : find_in_folder(folder_of(path), name);
             if (file.empty() || kind_of_path(file) == path_kind::folder) {
-                findings_.add(
-                    {path,
-                     number,
-                     severity::error,
-                     "boot-list-missing",
-                     "the boot list names \"" + name + "\", which is not a file beside it",
-                     {},
-                     -1});
+                boot_list_error(
+                    path, number, "boot-list-missing",
+                    "the boot list names \"" + name + "\", which is not a file beside it");
                 continue;
             }
-            add_file(file);
+            if (file != exact)
+                boot_list_error(path, number, "boot-list-case",
+                                "the boot list names \"" + name + "\", but the file is \"" +
+                                    file.substr(file.size() - name.size()) +
+                                    "\": the server opens the name as it is written");
+            add_file(file, true);
         }
+        boot_list_error(path, number, "boot-list-unended",
+                        "the boot list has no \"$\" line to end it: the server reads on past "
+                        "its last name");
     }
 
     world_reading& result_;
@@ -136,34 +159,27 @@ private:
     std::set<std::string> seen_;
 };
 
-// The list files for each folder, read once; null for a folder without any.
+// The list files for each area folder, read once; null for a folder without any. Each list
+// file is looked up as the editor does: the area's own folder, then the folder given with
+// --lists, then the data folder.
 class list_folders {
 public:
     list_folders(const std::string& given, world_reading& result, finding_list& findings)
-        : given_(given), result_(result), findings_(findings) {}
+        : given_(given), data_folder_(data_folder()), result_(result), findings_(findings) {}
 
     std::shared_ptr<const list_names> for_area(const std::string& area_file) {
-        const std::string& folder = given_.empty() ? lists_beside(folder_of(area_file)) : given_;
+        std::string folder = folder_of(area_file);
         auto found = read_.find(folder);
         if (found != read_.end()) return found->second;
         return read_[folder] = read_folder(folder);
     }
 
 private:
-    // The area folder itself when it holds list files, else the current folder (empty);
-    // looked up once per folder, not once per area file in it.
-    const std::string& lists_beside(const std::string& area_folder) {
-        auto found = lists_folder_of_.find(area_folder);
-        if (found == lists_folder_of_.end()) {
-            bool own = has_list_files(area_folder);
-            found = lists_folder_of_.emplace(area_folder, own ? area_folder : std::string()).first;
-        }
-        return found->second;
-    }
-
     std::shared_ptr<const list_names> read_folder(const std::string& folder) {
+        list_sources sources{{folder}, data_folder_};
+        if (!given_.empty()) sources.folders.push_back(given_);
         std::string shown = folder.empty() ? "." : folder;
-        auto lists = std::make_shared<list_names>(read_list_names(folder, findings_));
+        auto lists = std::make_shared<list_names>(read_list_names(sources, findings_));
         if (lists->unreadable) result_.unreadable = true;
         if (lists->none_found) {
             findings_.add({shown,
@@ -178,26 +194,39 @@ private:
             return nullptr;
         }
         if (!lists->missing.empty()) {
-            std::string names;
-            for (const std::string& name : lists->missing)
-                names += (names.empty() ? "" : ", ") + name;
             bool one = lists->missing.size() == 1;
-            std::string message = one ? "the list file " + names +
+            std::string message = one ? "the list file " + joined(lists->missing) +
                                             " is missing here: the checks "
                                             "that need it are skipped"
-                                      : "the list files " + names +
+                                      : "the list files " + joined(lists->missing) +
                                             " are missing here: the "
                                             "checks that need them are "
                                             "skipped";
             findings_.add({shown, 0, severity::note, "lists-missing", message, {}, -1});
         }
+        if (!lists->shipped.empty())
+            findings_.add({shown,
+                           0,
+                           severity::note,
+                           "lists-from-data-folder",
+                           joined(lists->shipped) + " taken from the data folder " + data_folder_ +
+                               ", which may not be the server's: what rests on them is "
+                               "reported as a warning, not an error",
+                           {},
+                           -1});
         return lists;
     }
 
+    static std::string joined(const std::vector<std::string>& names) {
+        std::string text;
+        for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+        return text;
+    }
+
     std::string given_;
+    std::string data_folder_;
     world_reading& result_;
     finding_list& findings_;
-    std::map<std::string, std::string> lists_folder_of_;
     std::map<std::string, std::shared_ptr<const list_names>> read_;
 };
 
@@ -240,6 +269,7 @@ world_reading read_world(const std::vector<std::string>& paths, const std::strin
     world_reading result;
     file_collector collector(result, findings);
     for (const std::string& path : paths) collector.add_path(path);
+    result.world.whole = collector.whole;
     std::vector<file_reading> readings = read_files(collector.files, jobs);
     // In the order of the files, as reading them one after another would give.
     list_folders lists(lists_folder, result, findings);
@@ -249,10 +279,15 @@ world_reading read_world(const std::vector<std::string>& paths, const std::strin
         ++result.files;
         if (!reading.readable) {
             report_unreadable(file, reading.reason, result, findings, static_cast<int>(order));
-            continue;
+            // Kept, without records: what it would define is not known.
+            reading.area.file = file;
+            reading.area.order = static_cast<int>(order);
+        } else {
+            findings.take_all(reading.findings);
+            if (reading.area.read_whole || reading.area.numbered)
+                reading.area.lists = lists.for_area(file);
         }
-        for (finding& item : reading.findings.take()) findings.add(std::move(item));
-        if (reading.area.loaded) reading.area.lists = lists.for_area(file);
+        reading.area.in_boot_list = collector.in_boot_list[order];
         result.world.areas.push_back(std::move(reading.area));
     }
     return result;

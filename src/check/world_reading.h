@@ -14,6 +14,8 @@ struct world_reading {
     int files = 0;
     // A path that does not exist or a file that cannot be read (exit status 2).
     bool unreadable = false;
+    // Folders given that hold no area file (a usage error).
+    std::vector<std::string> empty_folders;
 };
 
 // Reads every area of the paths, in order: a folder gives its files ending in ".are" (case

@@ -128,14 +128,15 @@ int edit_exit(room_class& room, int direction) {
     form f;
     f.window = form_window{16, 8, 65, 18, exit_colours, exit_labels};
     f.fields = {
-        record_field("1", {30, 10, last_value_column}, exit.to_room, pick_room, print_room_ref,
-                     true),
+        // A room or key of another area is chosen by typing its vnum.
+        record_field("1", {30, 10, last_value_column}, exit.to_room, pick_room_or_typed,
+                     print_room_ref, true),
         door_type,
         typed_text_field("3", {36, 12, last_value_column}, exit.door_keywords, 27),
         {"4", [&room, direction] { show_door_state(room, direction); },
          [&room, direction] { step_door_reset(room, direction); }, field_kind::cycle},
-        record_field("5", {26, 14, last_value_column}, exit.key, pick_object, print_object_ref,
-                     true),
+        record_field("5", {26, 14, last_value_column}, exit.key, pick_object_or_typed,
+                     print_object_ref, true),
         direction_description,
         text_line_field("7", {42, 16, last_value_column}, exit.door_name, "Door Name"),
         {"Bb", nullptr, [&room, direction] { way_back(room, direction); }, field_kind::other,

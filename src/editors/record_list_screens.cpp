@@ -1,5 +1,6 @@
 #include "editors/record_list_screens.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,11 +33,19 @@ R* new_record(R* head, const area_class& area) {
 
 // The screen of a list that is sorted each time it is shown and whose records are made
 // for the area's number (mobiles, objects, rooms).
+// "mobile #1203": what a step of a list screen is about.
+template <class R>
+std::function<std::string(const R&)> named_as(const char* kind) {
+    return
+        [kind](const R& record) { return std::string(kind) + " #" + std::to_string(record.vnum); };
+}
+
 template <class R>
 list_screen<R> sorted_record_screen(R*& head, char* R::*name, const area_class& area,
-                                    list_window window, int (*edit)(R&)) {
+                                    list_window window, int (*edit)(R&), const char* kind) {
     list_screen<R> screen;
     screen.window = window;
+    screen.named = named_as<R>(kind);
     screen.records = [&head] {
         sort_by_vnum(head);
         return records_of(head);
@@ -45,6 +54,7 @@ list_screen<R> sorted_record_screen(R*& head, char* R::*name, const area_class& 
     screen.create = [&head, &area] { return new_record(head, area); };
     screen.edit = edit;
     screen.remove = [](R& record) { remove_record(record); };
+    screen.vnum = [](const R& record) { return record.vnum; };
     return screen;
 }
 
@@ -53,7 +63,7 @@ list_screen<R> sorted_record_screen(R*& head, char* R::*name, const area_class& 
 list_screen<mob_class> mob_list_descriptor(const area_class& area) {
     list_screen<mob_class> screen = sorted_record_screen(
         mob_list, &mob_class::short_description, area,
-        {21, 6, 59, 20, mob_colours, "Press 'C' to Create a Mobile", 26}, edit_mobile);
+        {21, 6, 59, 20, mob_colours, "Press 'C' to Create a Mobile", 26}, edit_mobile, "mobile");
     screen.copy = [&area](mob_class& mob) {
         if (mob_class* copy = new_record(mob_list, area)) copy->copy_from(mob);
     };
@@ -63,13 +73,13 @@ list_screen<mob_class> mob_list_descriptor(const area_class& area) {
 list_screen<obj_class> obj_list_descriptor(const area_class& area) {
     return sorted_record_screen(obj_list, &obj_class::short_description, area,
                                 {21, 6, 59, 20, obj_colours, "Press 'C' to Create a Object", 26},
-                                edit_object);
+                                edit_object, "object");
 }
 
 list_screen<room_class> room_list_descriptor(const area_class& area) {
     list_screen<room_class> screen = sorted_record_screen(
         room_list, &room_class::title, area,
-        {21, 6, 59, 20, room_colours, "Press 'C' to Create a Room", 27}, edit_room);
+        {21, 6, 59, 20, room_colours, "Press 'C' to Create a Room", 27}, edit_room, "room");
     screen.copy = [&area](room_class& room) {
         if (room_class* copy = new_record(room_list, area)) copy_room_from(copy, &room);
     };
@@ -96,9 +106,11 @@ list_screen<mob_class> shop_list_descriptor() {
         return records_of<mob_class>(mob_list, [](const mob_class& mob) { return !!mob.shop; });
     };
     screen.line = [](const mob_class& mob) { return record_line(mob.vnum, mob.short_description); };
+    screen.vnum = [](const mob_class& keeper) { return keeper.vnum; };
     screen.create = keeper_for_new_shop;
     screen.after_create = created_line::first;
     screen.edit = edit_shop;
+    screen.named = named_as<mob_class>("shop");
     screen.remove = remove_shop;
     // Freeing a shop leaves its keeper in the area, so the highlight does not move up.
     screen.removal_moves_up = false;

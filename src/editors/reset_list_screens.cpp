@@ -44,10 +44,12 @@ std::string room_named(const named_records& named, int16_t number) {
     return named_reference(number, named.rooms, &room_class::title);
 }
 
-// A reset screen: its list and type, caption, what its numbers name, editor and removal.
-list_screen<reset_class> reset_screen(reset_class*& list, char type, const char* caption,
-                                      int caption_x, namer first_named, namer third_named,
-                                      int (*edit)(reset_class&), void (*remove)(reset_class&)) {
+// A reset screen: its list, type and what its steps call a reset, caption, what its numbers name,
+// editor and removal.
+list_screen<reset_class> reset_screen(reset_class*& list, char type, const char* kind,
+                                      const char* caption, int caption_x, namer first_named,
+                                      namer third_named, int (*edit)(reset_class&),
+                                      void (*remove)(reset_class&)) {
     auto named = std::make_shared<named_records>();
     list_screen<reset_class> screen;
     screen.window = {11, 6, 70, 20, reset_colours, caption, caption_x};
@@ -62,27 +64,33 @@ list_screen<reset_class> reset_screen(reset_class*& list, char type, const char*
     screen.line = [first_named, third_named, named](const reset_class& reset) {
         return first_named(*named, reset.argument1) + " -> " + third_named(*named, reset.argument3);
     };
+    // A reset's line begins with the record it loads, and digits jump by that record's vnum.
+    screen.vnum = [](const reset_class& reset) { return reset.argument1; };
     screen.create = [type] { return add_reset(type); };
     screen.edit = edit;
     screen.remove = remove;
+    screen.unfinished = names_nothing;
+    screen.named = [kind](const reset_class& reset) {
+        return std::string(kind) + " of #" + std::to_string(reset.argument1);
+    };
     return screen;
 }
 
 }  // namespace
 
 list_screen<reset_class> mob_reset_list_descriptor() {
-    return reset_screen(mob_reset_list, 'M', "Press 'C' to Create a Mob Reset", 25, mobile_named,
-                        room_named, edit_mob_reset, remove_mob_reset);
+    return reset_screen(mob_reset_list, 'M', "mobile reset", "Press 'C' to Create a Mob Reset", 25,
+                        mobile_named, room_named, edit_mob_reset, remove_mob_reset);
 }
 
 list_screen<reset_class> obj_reset_list_descriptor() {
-    return reset_screen(obj_reset_list, 'O', "Press 'C' to Create an Object Reset", 23,
-                        object_named, room_named, edit_obj_reset, remove_reset);
+    return reset_screen(obj_reset_list, 'O', "object reset", "Press 'C' to Create an Object Reset",
+                        23, object_named, room_named, edit_obj_reset, remove_reset);
 }
 
 list_screen<reset_class> put_reset_list_descriptor() {
-    return reset_screen(put_reset_list, 'P', "Press 'C' to Create a Put Reset", 25, object_named,
-                        object_named, edit_put_reset, remove_reset);
+    return reset_screen(put_reset_list, 'P', "put reset", "Press 'C' to Create a Put Reset", 25,
+                        object_named, object_named, edit_put_reset, remove_reset);
 }
 
 void mob_reset_list_screen(area_class&) { run_list_screen(mob_reset_list_descriptor()); }

@@ -59,7 +59,8 @@ field_list container_fields(obj_class& o) {
         bit_field("3", {34, 12, 59}, o.values[1], 4),
         bit_field("4", {34, 13, 59}, o.values[1], 8),
         bit_field("5", {37, 14, 59}, o.values[1], 2),
-        record_field("6", {31, 15, 59}, o.values[2], pick_object, print_object_ref, true),
+        // The key may be an object of another area, chosen by typing its vnum.
+        record_field("6", {31, 15, 59}, o.values[2], pick_object_or_typed, print_object_ref, true),
     };
 }
 

@@ -4,12 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 enum class dropped_block { shops, specials, rspecs, triggers };
 
-// One dropped line: its block, the vnum it names and the line it stands on.
+// One dropped line: its block, the vnum it names, the line it stands on and the name it
+// gives (the special function, room special or trigger; empty for a shop).
 struct dropped_entry {
     dropped_block block;
     int16_t vnum;
     int line;
+    std::string name = {};
 };

@@ -2,8 +2,8 @@
 
 #include "format/read_context.h"
 
-void parse_error(const read_context& in, const char* message) {
-    throw parse_failure{message, in.line_number, in.file_name};
+void parse_error(const read_context& in, const char* message, std::string word) {
+    throw parse_failure{message, in.line_number, in.file_name, std::move(word)};
 }
 
 std::string parse_failure_text(const parse_failure& failure) {

@@ -9,16 +9,19 @@
 class read_context;
 
 // The reader's own message, the line it stopped on and the file's name as the reader was
-// given it.
+// given it; word is what it read and does not know (a block's name, a reset's letter),
+// when the message is about one.
 struct parse_failure {
     std::string message;
     int64_t line;
     std::string file;
+    std::string word = {};
 };
 
 // Ends the read: throws the failure at the context's current line, which only
 // guarded_read catches.
-[[noreturn]] void parse_error(const read_context& in, const char* message);
+[[noreturn]] void parse_error(const read_context& in, const char* message,
+                              std::string word = {});
 
 // Runs a read; the parse error that ended it, or nothing when it read to its end.
 template <class reading>

@@ -3,6 +3,8 @@
 // parse errors give and the lines its block readers drop.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,6 +13,12 @@
 #include "base/owned_string.h"
 #include "format/dropped_entries.h"
 #include "platform/text_file.h"
+
+// The lines where a string that was read began and where its "~" stood.
+struct string_span {
+    int first_line = 0;
+    int last_line = 0;
+};
 
 class read_context {
 public:
@@ -42,6 +50,37 @@ public:
     // The lines of #SHOPS, #SPECIALS, #RSPECS and #TRIGGERS the block readers dropped, in
     // file order.
     std::vector<dropped_entry> dropped;
+    // The line of the "#vnum" entry being read, 0 between entries: after a parse error, the
+    // record that was not read to its end.
+    int open_entry_line = 0;
+
+    void note_string(const string_span& span) {
+        recent_strings_[strings_read_++ % recent_strings_.size()] = span;
+    }
+    // The span of the string read last.
+    const string_span& last_string() const {
+        return recent_strings_[(strings_read_ + recent_strings_.size() - 1) %
+                               recent_strings_.size()];
+    }
+    // The last few strings read, oldest first: enough to reach back over the strings that a
+    // string without its "~" pulls out of step.
+    std::vector<string_span> recent_strings() const {
+        std::vector<string_span> spans;
+        size_t kept = std::min(strings_read_, recent_strings_.size());
+        for (size_t i = strings_read_ - kept; i < strings_read_; ++i)
+            spans.push_back(recent_strings_[i % recent_strings_.size()]);
+        return spans;
+    }
+    // The #SHOPS block is being read: still true after a parse error there.
+    bool in_shops = false;
+    // Shop lines may be in the older form that ends at the closing hour (no race); the lines
+    // read so, with their keepers.
+    bool older_shop_lines = false;
+    struct shop_line {
+        int16_t keeper;
+        int line;
+    };
+    std::vector<shop_line> shops_without_race;
     // Where the primitives put a string together, kept between strings so that its room is
     // allocated once for the read.
     std::string string_buffer;
@@ -50,4 +89,6 @@ public:
 
 private:
     text_file& file_;
+    std::array<string_span, 4> recent_strings_{};
+    size_t strings_read_ = 0;
 };

@@ -107,14 +107,19 @@ void append_without_returns_before_feeds(std::string& text, std::string_view byt
 // search and its line feeds counted at once.
 std::string_view next_string(read_context* f, bool kept) {
     skip_white_space_ahead(f);
+    const int first_line = f->current_line();
     const int first = f->byte_given_back() ? next(f) : -1;  // read ahead of the rest
-    if (first == '~') return {};
+    if (first == '~') {
+        f->note_string({first_line, first_line});
+        return {};
+    }
     std::string_view rest = f->unread();
     size_t length = rest.find('~');
     if (length == std::string_view::npos) length = rest.size();
     std::string_view body = rest.substr(0, length);
     f->line_number += line_feeds_in(body);
     f->consume(length < rest.size() ? length + 1 : length);
+    f->note_string({first_line, f->current_line()});
     if (!kept) return {};
     // The string starts with no blank, so its trailing ones are all in the body, and a
     // run of CRs there that ends a line is trimmed whole or kept whole with its line feed.

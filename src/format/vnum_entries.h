@@ -14,6 +14,8 @@ void read_vnum_entries(read_context* f, const char* missing_hash_message, entry_
         if (read_char(f) != '#') parse_error(*f, missing_hash_message);
         int16_t vnum = read_integer(f);
         if (vnum == 0) return;
+        f->open_entry_line = f->current_line();
         read_entry(vnum);
+        f->open_entry_line = 0;
     }
 }

@@ -62,8 +62,8 @@ bool settle_creation(area_class& area) {
 
 }  // namespace
 
-void create_area(area_class& area) {
-    if (!may_replace(area)) return;
+bool create_area(area_class& area) {
+    if (!may_replace(area)) return false;
     area.clear();
 
     form f;
@@ -74,4 +74,5 @@ void create_area(area_class& area) {
     };
     f.leave_keys = {{"\x1b", edit_leave, [&area] { return settle_creation(area); }}};
     run_form(f);
+    return true;
 }

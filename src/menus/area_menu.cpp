@@ -6,17 +6,25 @@
 #include "editors/reset_list_screens.h"
 #include "menus/other_options.h"
 #include "model/area_class.h"
+#include "ui/builder_actions.h"
 #include "ui/menu.h"
 #include "ui/prompts.h"
 #include "ui/status_line.h"
 
 namespace {
 
+// The header form is one step; the list screens and the other options make their own.
+void edit_header_in_one_step(area_class& area) {
+    builder_action action;
+    action.name("edit of the area header");
+    edit_area_header(area);
+}
+
 // The menu's lines in order, each with the screen it opens.
 void (*const area_screens[])(area_class&) = {
-    edit_area_header,      mob_list_screen,       obj_list_screen,
-    room_list_screen,      mob_reset_list_screen, obj_reset_list_screen,
-    put_reset_list_screen, shop_list_screen,      other_options,
+    edit_header_in_one_step, mob_list_screen,       obj_list_screen,
+    room_list_screen,        mob_reset_list_screen, obj_reset_list_screen,
+    put_reset_list_screen,   shop_list_screen,      other_options,
 };
 
 // Every choice of the editing menu counts as a change: the main menu marks the area changed
@@ -30,6 +38,7 @@ int select_from_area_menu(int& highlighted, const area_class& area) {
     const colour_set& c = area_menu_colours;
     menu area_menu(text, 29, 7, 50, 19, c.frame, c.text, c.hot);
     area_menu.offers_find = true;
+    area_menu.takes_history_keys = true;
     area_menu.draw();
     const int chosen = area_menu.select(highlighted);
     if (chosen == pick_find) highlighted = area_menu.current;
@@ -48,6 +57,10 @@ void edit_area(area_class& area) {
     int remembered = 0;
     for (;;) {
         int chosen = select_from_area_menu(remembered, area);
+        if (is_history_pick(chosen)) {
+            take_history_step(chosen);
+            continue;
+        }
         if (chosen == pick_find) {
             start_status_action();
             find_anything(area);

@@ -14,6 +14,7 @@
 #include "model/area_class.h"
 #include "model/area_reader.h"
 #include "model/area_writer.h"
+#include "model/file_form.h"
 #include "model/mob_class.h"
 #include "model/obj_class.h"
 #include "model/room_class.h"
@@ -71,6 +72,31 @@ void show_parse_failure(const parse_failure& failure) {
                    std::to_string(failure.line) + ")");
 }
 
+// A file that a save would rewrite keeps its own bytes as STEM.ORG, beside the .QBK (which is
+// itself a rewrite); an .ORG already there is never replaced. Said on the status line unless
+// only the comments that the writer makes anew differ.
+void keep_original(area_class& area, const std::string& bytes) {
+    const form_difference difference = compare_with_written(bytes, area_file_bytes(area));
+    if (!difference.differs) return;
+    const std::string name = with_extension(area.file_name, ".ORG");
+    if (file_exists(name) || !write_new_file(name, bytes)) return;
+    if (difference.only_comments) return;
+    report_file_form("Original kept as " + name + ": saving rewrites " +
+                     counted(static_cast<long>(difference.rewritten_lines), "line") + ".");
+}
+
+// The area read becomes the current one under the file name given, which this run now
+// holds.
+void take_in(area_class& area, area_class& read, int64_t lines_read, const char* file_name) {
+    arrange_read_area(read);
+    if (read.area_number == -1) read.area_number = 0;
+    replace_string(read.file_name, file_name);
+    area.take_read_area(read, lines_read);
+    if (!file_name) return;
+    hold_area_file(file_name);
+    note_file_on_disk(file_name);
+}
+
 }  // namespace
 
 std::string with_extension(const char* file_name, const char* extension) {
@@ -119,27 +145,41 @@ int load_area(area_class& area) {
         bool yes = key == 'Y' || key == 'y';
         if (!yes && key != 'N' && key != 'n') return -1;
         // A failed save keeps the current area: nothing is loaded over it.
-        if (yes && !write_area_file(area, text_or_empty(area.file_name))) return -1;
+        if (yes && !save_area(area)) return -1;
     }
 
+    const int older_shops = read_area_in_place(area, *file, chosen_name, chosen_name.c_str());
+    if (older_shops < 0) return -1;
+    report_result(loaded_message(area));
+    write_area_file(area, backup_file_name(area.file_name).c_str());
+    keep_original(area, file->bytes());
+    if (older_shops > 0)
+        report_file_form("Older shop lines: " + counted(older_shops, "shop") +
+                         " given the race Human.");
+    return 1;
+}
+
+int read_area_in_place(area_class& area, text_file& file, const std::string& name,
+                       const char* file_name) {
     // Read apart, so that a malformed file leaves the current area as it was.
     separate_area read;
-    read_context in(*file, chosen_name);
-    if (std::optional<parse_failure> failure =
-            guarded_read([&] { read_area_file(read.area, &in); })) {
+    read_context in(file, name);
+    std::optional<parse_failure> failure = guarded_read([&] { read_area_file(read.area, &in); });
+    // A file that fails in its shops may have them in the older form: read once more so.
+    if (failure && in.in_shops) {
+        text_file again(file.bytes());
+        separate_area reread;
+        read_context older(again, name);
+        older.older_shop_lines = true;
+        if (!guarded_read([&] { read_area_file(reread.area, &older); })) {
+            take_in(area, reread.area, older.line_number, file_name);
+            return static_cast<int>(older.shops_without_race.size());
+        }
+    }
+    if (failure) {
         show_parse_failure(*failure);
         return -1;
     }
-    file.reset();
-
-    arrange_read_area(read.area);
-    if (read.area.area_number == -1) read.area.area_number = 0;
-    replace_string(read.area.file_name, chosen_name.c_str());
-    area.take_read_area(read.area, in.line_number);
-    hold_area_file(chosen_name);
-    note_file_on_disk(chosen_name.c_str());
-
-    report_result(loaded_message(area));
-    write_area_file(area, backup_file_name(area.file_name).c_str());
-    return 1;
+    take_in(area, read.area, in.line_number, file_name);
+    return 0;
 }

@@ -3,6 +3,7 @@
 #include "menus/file_names.h"
 #include "menus/revnum.h"
 #include "model/area_class.h"
+#include "ui/builder_actions.h"
 #include "ui/form.h"
 
 namespace {
@@ -34,6 +35,16 @@ void other_options(area_class& area) {
     };
     f.leave_keys = {{"2", options_revnum},
                     {"\x1b", options_left, [&area] { return has_file_name(area); }}};
+    // The form (its file name) and each re-vnum are a step each.
+    auto options_form = [&f] {
+        builder_action action;
+        action.name("change of the file name");
+        return run_form(f);
+    };
     // Re-vnum opens its own window once this one is gone.
-    while (run_form(f) == options_revnum) revnum_area(area);
+    while (options_form() == options_revnum) {
+        builder_action action;
+        action.name("re-vnum of the area");
+        revnum_area(area);
+    }
 }

@@ -146,7 +146,7 @@ void read_area_file(area_class& area, read_context* f) {
         for (const block_reader& candidate : block_readers) {
             if (block_name == candidate.name) reader = &candidate;
         }
-        if (!reader) parse_error(*f, "Unknown Block Type");
+        if (!reader) parse_error(*f, "Unknown Block Type", "#" + block_name);
         reader->read(f, *area.records);
     }
 }

@@ -19,6 +19,7 @@
 #include "model/obj_class.h"
 #include "model/reset_class.h"
 #include "model/room_class.h"
+#include "model/sort_by_vnum.h"
 #include "platform/files.h"
 #include "platform/unfinished_file.h"
 
@@ -27,12 +28,13 @@ namespace {
 const char open_failed_message[] = "\n File Couldn't be Opened.  Not Saved.";
 const char write_failed_message[] = "\n File Couldn't be Written.  Not Saved.";
 
-// The records of the lists that several blocks visit, each list walked once.
+// The records of the lists that several blocks visit, each list walked once, in vnum order
+// as the next load orders them, whatever order the lists have now.
 struct written_records {
     explicit written_records(const area_records& records)
-        : mobiles(records_of(records.mobs)),
-          objects(records_of(records.objects)),
-          rooms(records_of(records.rooms)) {}
+        : mobiles(in_vnum_order(records.mobs)),
+          objects(in_vnum_order(records.objects)),
+          rooms(in_vnum_order(records.rooms)) {}
 
     std::vector<mob_class*> mobiles;
     std::vector<obj_class*> objects;

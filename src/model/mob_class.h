@@ -58,6 +58,8 @@ public:
     int16_t alignment = 0;
     int16_t sex = 1;
     char* special_function = nullptr;
+    // The line of its #SPECIALS entry; 0 when set in the editor.
+    int special_line = 0;
     char* spell_name = nullptr;
     shop_record* shop = nullptr;
     int16_t animal = 0;

@@ -38,6 +38,12 @@ public:
     int16_t vnum;
     // The line of the file its entry starts on; 0 for an object made in the editor.
     int line = 0;
+    // The lines of the long description, of the item type (with the flags), of the four
+    // values and of the weight and cost; 0 when made here.
+    int long_description_line = 0;
+    int type_line = 0;
+    int values_line = 0;
+    int weight_line = 0;
     char* names = nullptr;
     char* short_description = nullptr;
     char* long_description = nullptr;

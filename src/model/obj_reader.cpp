@@ -8,13 +8,18 @@ void obj_class::read_object(read_context* f) {
     read_string_into(names, f);
     read_string_into(short_description, f);
     read_string_into(long_description, f);
+    long_description_line = f->last_string().first_line;
     // The action description: the editor keeps none and writes it empty.
     read_string(nullptr, f);
     item_type = read_integer(f);
+    type_line = f->current_line();
     object_flags = read_flags(f);
     wear_flags = read_flags(f);
-    for (int16_t& value : values) value = read_integer(f);
+    values[0] = read_integer(f);
+    values_line = f->current_line();
+    for (int i = 1; i < 4; ++i) values[i] = read_integer(f);
     weight = read_integer(f);
+    weight_line = f->current_line();
     cost = read_flags(f);
     read_integer(f);  // rent, written back as 0
 

@@ -73,6 +73,8 @@ reset_class* find_door_reset(int16_t room_vnum, int16_t direction) {
     return nullptr;
 }
 
+bool names_nothing(const reset_class& reset) { return reset.argument1 <= 0; }
+
 void clear_reset_lists() {
     for (reset_class*& list : current_records.resets) destroy_list(list);
 }
@@ -94,7 +96,7 @@ void reset_class::read_reset(read_context* f) {
             argument3 = -1;
             break;
         default:
-            parse_error(*f, "Unknown Reset Type");
+            parse_error(*f, "Unknown Reset Type", std::string(1, type));
     }
     skip_rest_of_line(f);
 }

@@ -54,6 +54,9 @@ extern reset_class*& r_reset_list;
 
 // The first door reset of the room's exit in the direction, or null.
 reset_class* find_door_reset(int16_t room_vnum, int16_t direction);
+// Whether the reset names no mobile or object to place (its first number 0 or below), as a
+// reset just made does: the game refuses to boot an area holding one.
+bool names_nothing(const reset_class& reset);
 // Destroys every reset, the lists in the order mob, obj, put, door, r.
 void clear_reset_lists();
 

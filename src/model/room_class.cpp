@@ -115,6 +115,8 @@ void read_room_letters(room_class* room, read_context* f) {
             if (direction < 0 || direction >= direction_count)
                 parse_error(*f, "Door Number Out of Range");
             last_door = &room->exits[direction];
+            if (last_door->line) last_door->replaced_line = last_door->line;
+            last_door->line = f->current_line();
             read_exit(*last_door, f);
         } else if (letter == 'E') {
             read_extra_description(extra_descriptions_end, f);
@@ -138,6 +140,7 @@ void read_rooms_block(read_context* f, area_records& records) {
         room->line = f->current_line();
         read_string_into(room->title, f);
         read_string_into(room->description, f);
+        room->description_line = f->last_string().first_line;
         read_integer(f);  // the area number, worked out again from the vnum on saving
         room->flags = read_flags(f);
         room->sector_type = read_integer(f);

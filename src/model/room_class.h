@@ -44,6 +44,11 @@ struct room_exit {
     // An exit exists when it leads somewhere or can at least be looked at.
     bool is_present() const { return to_room > 0 || direction_description != nullptr; }
 
+    // The line of its "D" letter in the file; 0 for an exit made in the editor.
+    int line = 0;
+    // The line of an earlier "D" line of the same direction that this one replaced on
+    // reading (the server too keeps only the last); 0 when there was none.
+    int replaced_line = 0;
     int16_t to_room = 0;  // 0 or less: leads nowhere
     int16_t key = 0;
     int16_t door_type = 0;  // 0 or less: no door
@@ -79,6 +84,8 @@ public:
     int line = 0;
     char* title;
     char* description;
+    // The line its description starts on; 0 for a room made in the editor.
+    int description_line = 0;
     uint32_t flags;
     int16_t sector_type;
     extra_description* extra_descriptions;

@@ -42,7 +42,7 @@ void read_rspecs_block(read_context* f, area_records& records) {
         std::string name;
         read_word(&name, f);
         room_class* room = rooms.find(vnum);
-        if (!room) f->dropped.push_back({dropped_block::rspecs, vnum, f->current_line()});
+        if (!room) f->dropped.push_back({dropped_block::rspecs, vnum, f->current_line(), name});
         if (room && !room->rspec) room->rspec = copy_string(name);
     });
 }
@@ -55,7 +55,7 @@ void read_triggers_block(read_context* f, area_records& records) {
         std::string name;
         read_word(&name, f);
         room_class* room = rooms.find(vnum);
-        if (!room) f->dropped.push_back({dropped_block::triggers, vnum, f->current_line()});
+        if (!room) f->dropped.push_back({dropped_block::triggers, vnum, f->current_line(), name});
         if (room && !room->trigger) {
             room->trigger = new room_trigger(nullptr, direction, letter);
             replace_string(room->trigger->name, name);  // every byte of the word

@@ -15,6 +15,8 @@ struct shop_record {
     int16_t buy_types[5] = {0, 0, 0, 0, 0};
     int16_t open_hour = 0;
     int16_t close_hour = 23;
+    // The line of its #SHOPS entry; 0 for a shop made in the editor.
+    int line = 0;
 };
 
 // Up to the line "0". Shops of unknown mobiles and second shops are dropped.

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "format/record_list.h"
+
 // The (vnum, record) pairs of a list in list order, gathered in one walk, so that whatever
 // else needs the vnums of a freshly read list (the area's number) need not walk it again.
 template <class R>
@@ -57,4 +59,14 @@ template <class R>
 void sort_by_vnum(R*& list) {
     if (!list || !list->next) return;
     vnum_pairs<R>(list).sort(list);
+}
+
+// The records of the list in vnum order, records of equal vnum in list order, leaving the
+// list as it is.
+template <class R>
+std::vector<R*> in_vnum_order(R* list) {
+    std::vector<R*> records = records_of(list);
+    std::stable_sort(records.begin(), records.end(),
+                     [](const R* a, const R* b) { return a->vnum < b->vnum; });
+    return records;
 }

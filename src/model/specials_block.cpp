@@ -18,11 +18,15 @@ void read_specials_block(read_context* f, area_records& records) {
         }
         // Any other character is the entry's letter ("M" in written files).
         int16_t vnum = read_integer(f);
+        int line = f->current_line();
         mob_class* mob = mobiles.find(vnum);
-        if (!mob) f->dropped.push_back({dropped_block::specials, vnum, f->current_line()});
         std::string name;
         read_word(&name, f);
-        if (mob && !mob->special_function) mob->special_function = copy_string(name);
+        if (!mob) f->dropped.push_back({dropped_block::specials, vnum, line, name});
+        if (mob && !mob->special_function) {
+            mob->special_function = copy_string(name);
+            mob->special_line = line;
+        }
         skip_rest_of_line(f);
     }
 }

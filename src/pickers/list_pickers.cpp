@@ -49,7 +49,7 @@ bool read_numbered_lines(const char* list_file, numbered_lines<number>& lines, n
 
 template <typename number>
 number chosen_number(const numbered_lines<number>& lines, list_window window, number current) {
-    int chosen = select_from_lines(window, lines.names, lines.highlighted);
+    int chosen = select_from_lines(window, lines.names, lines.highlighted, letter_jumps());
     return chosen >= 0 && chosen < static_cast<int>(lines.numbers.size()) ? lines.numbers[chosen]
                                                                           : current;
 }
@@ -59,6 +59,12 @@ list_window picker_window(int left, int right, colour_set colours) {
 }
 
 }  // namespace
+
+pick_typing letter_jumps() {
+    pick_typing typing;
+    typing.jump = list_jump::letters;
+    return typing;
+}
 
 void report_missing_list(const char* list_file) {
     std::string message = std::string("\n   Couldn't open file: ") + list_file;
@@ -95,7 +101,8 @@ bool pick_name(char*& name, const char* list_file, colour_set colours) {
         if (name && list.name() == name) highlighted = static_cast<int>(names.size());
         names.push_back(list.name());
     }
-    int chosen = select_from_lines(picker_window(26, 54, colours), names, highlighted);
+    int chosen =
+        select_from_lines(picker_window(26, 54, colours), names, highlighted, letter_jumps());
     if (chosen < 0) return false;
     if (chosen == 0)
         free_string(name);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "ui/colour_sets.h"
+#include "ui/s_menu.h"
 
 // One value of a value list (at most 80 lines, "(None)" with value 0 included when it is
 // offered); the current value on Esc.
@@ -21,6 +22,10 @@ bool pick_name(char*& name, const char* list_file, colour_set colours);
 // with every toggle made; an entry with several bits is marked when any is set, and sets
 // or clears them all.
 uint32_t edit_flags(uint32_t flags, const char* list_file, colour_set colours);
+
+// What typing does in a picker of named values: letters jump to the next name starting
+// with them.
+pick_typing letter_jumps();
 
 // The message shown for a list file that cannot be opened.
 void report_missing_list(const char* list_file);

@@ -1,13 +1,28 @@
 #include "pickers/record_pickers.h"
 
+#include <cstdlib>
+
 #include "ui/list_screen.h"
 #include "ui/prompts.h"
 
 int select_record_line(const std::vector<std::string>& lines, int highlighted, colour_set colours,
-                       const char* caption, int caption_offset) {
-    const list_window window{
-        21, 6, 59, 20, {colours.frame, 7, colours.hot}, caption, 21 + caption_offset + 1};
-    return select_from_lines(window, lines, highlighted);
+                       const record_pick_options& options, pick_typing typing, std::string* typed) {
+    const list_window window{21,
+                             6,
+                             59,
+                             20,
+                             {colours.frame, 7, colours.hot},
+                             options.caption,
+                             21 + options.caption_offset + 1};
+    return select_from_lines(window, lines, highlighted, typing, typed);
+}
+
+int16_t typed_vnum(const std::string& digits) {
+    constexpr long highest_vnum = INT16_MAX;
+    // No vnum is written with a leading zero.
+    if (digits.empty() || digits[0] == '0') return 0;
+    const long number = std::strtol(digits.c_str(), nullptr, 10);
+    return number > 0 && number <= highest_vnum ? static_cast<int16_t>(number) : 0;
 }
 
 std::string record_line(int16_t number, const char* name) {

@@ -60,7 +60,7 @@ int16_t pick_spell(int16_t current, bool offer_n_entries) {
         numbers.push_back(value);
     }
     const list_window window{21, 6, 59, 20, obj_colours};
-    int chosen = select_from_lines(window, names, highlighted);
+    int chosen = select_from_lines(window, names, highlighted, letter_jumps());
     return chosen >= 0 ? numbers[chosen] : current;
 }
 

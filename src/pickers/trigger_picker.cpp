@@ -60,7 +60,7 @@ int pick_direction() {
         directions.push_back(direction_word(direction));
         directions.back()[0] = static_cast<char>(std::toupper(directions.back()[0]));
     }
-    return select_from_lines({36, 9, 45, 18, room_colours}, directions, 0);
+    return select_from_lines({36, 9, 45, 18, room_colours}, directions, 0, letter_jumps());
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ void pick_trigger(room_trigger*& trigger) {
     trigger_entries entries;
     if (!read_trigger_entries(entries)) return;
     const int chosen = select_from_lines({26, 6, 54, 20, room_colours}, entries.names,
-                                         highlighted_entry(entries, trigger));
+                                         highlighted_entry(entries, trigger), letter_jumps());
     if (chosen < 0) return;
     if (chosen == 0) {
         delete trigger;

@@ -157,6 +157,12 @@ int console_read_key() {
     return key;
 }
 
+bool console_key_within(int milliseconds) {
+    if (state.pending_scan >= 0 || !state.backend) return true;
+    console_present();
+    return state.backend->key_within(milliseconds);
+}
+
 void stdout_set_recorder(std::string* recorder) { state.recorder = recorder; }
 
 void stdout_put_char(int ch) {

@@ -28,6 +28,9 @@ public:
     virtual void present(const screen_cell* cells, int cursor_column, int cursor_row,
                          bool cursor_visible) = 0;
     virtual void pause(int seconds) = 0;
+    // Whether a key comes within the time (it is left for read_key). A backend that cannot
+    // tell says yes at once, and the key read next waits as always.
+    virtual bool key_within(int /*milliseconds*/) { return true; }
 };
 
 // Key codes as the forms see them (extended keys come as 0, then the scan code).
@@ -80,6 +83,8 @@ screen_cell console_cell(int column, int row);
 
 // Keyboard: one key without echo. Extended keys arrive as 0, then the scan code.
 int console_read_key();
+// Whether a key comes within the time, without taking it (true at once when one waits).
+bool console_key_within(int milliseconds);
 
 // The console's standard output: teletype writing at the cursor in the current
 // colour; "\n" goes to column 1 of the next row, "\r" to column 1, "\b" one column

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -121,3 +122,20 @@ bool is_newer_than(const std::string& name, const std::string& other) {
 }
 
 bool remove_file(const std::string& name) { return ::unlink(resolve_file_name(name).c_str()) == 0; }
+
+bool write_new_file(const std::string& name, const std::string& bytes) {
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written <= 0) break;
+        done += static_cast<size_t>(written);
+    }
+    const bool whole = done == bytes.size() && ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !whole) {
+        ::unlink(name.c_str());
+        return false;
+    }
+    return true;
+}

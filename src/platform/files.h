@@ -50,3 +50,7 @@ bool file_exists(const std::string& name);
 // True when the file was changed later than the other one, or the other one is missing.
 bool is_newer_than(const std::string& name, const std::string& other);
 bool remove_file(const std::string& name);
+// Makes a file of the bytes under a name that nothing has yet (not even a link): a file that
+// is there is never written over or through. False when it could not be made whole; a part
+// written is removed.
+bool write_new_file(const std::string& name, const std::string& bytes);

@@ -14,6 +14,7 @@ public:
     void feed(unsigned char byte);
     // Moves the next finished key into *key; false when there is none yet.
     bool take_key(int* key);
+    bool has_key() const { return !keys_.empty(); }
     // True while bytes are held that may still become a longer key: the caller waits
     // a short time for more, then calls expire().
     bool waiting() const { return !held_.empty() || utf8_left_ > 0; }

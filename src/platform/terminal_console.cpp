@@ -50,6 +50,8 @@ struct terminal_state {
     std::string clear_on_leaving;
     // Set by terminal_set_stop_handler; the stop signals then wake the key read.
     void (*stop_handler)(int signal_number) = nullptr;
+    // Set by terminal_set_quit_handler: Q on the size notice ends the run with its status.
+    int (*quit_handler)() = nullptr;
     int stop_wake_fd = -1;
 };
 
@@ -148,8 +150,8 @@ void draw_size_notice() {
     attrset(COLOR_PAIR(colour_pair(terminal_style_of(7, active->depth))));
     char notice[160];
     std::snprintf(notice, sizeof notice,
-                  "This terminal is %d x %d. zonewright needs at least %d x %d: "
-                  "please make it larger.",
+                  "This terminal is %d x %d. Make the terminal at least %d x %d, "
+                  "or press Q to quit.",
                   COLS, LINES, screen_width, screen_height);
     // Broken into lines at blanks where it can be.
     int width = COLS > 0 ? COLS : 1;
@@ -223,6 +225,20 @@ void redraw_for_new_size() {
     if (active->stop_handler) active->stop_handler(signal_number);
     terminal_restore();
     exit_guard_end_by_signal(signal_number);
+}
+
+// Q (or Ctrl-C) on the size notice: the builder cannot see the screen to leave it.
+[[noreturn]] void quit_run() {
+    const int status = active->quit_handler ? active->quit_handler() : 0;
+    terminal_restore();
+    std::exit(status);
+}
+
+bool asks_to_quit(const unsigned char* bytes, ssize_t count) {
+    constexpr unsigned char ctrl_c = 3;
+    for (ssize_t i = 0; i < count; ++i)
+        if (bytes[i] == 'q' || bytes[i] == 'Q' || bytes[i] == ctrl_c) return true;
+    return false;
 }
 
 void act_on_stop_request() {
@@ -338,6 +354,10 @@ void terminal_console::present(const screen_cell* cells, int cursor_column, int 
     draw_screen();
 }
 
+void terminal_set_quit_handler(int (*handler)()) {
+    if (active && !active->ended) active->quit_handler = handler;
+}
+
 void terminal_set_stop_handler(void (*handler)(int signal_number)) {
     if (!active || active->ended) return;
     active->stop_handler = handler;
@@ -370,9 +390,12 @@ int terminal_console::read_key() {
             // A new size that came before the keys were read is taken first, so that keys
             // typed right after the terminal grew are judged against the size they met.
             if (take_resize_request()) redraw_for_new_size();
-            // Keys pressed while the screen cannot be seen would act blind.
+            // Keys pressed while the screen cannot be seen would act blind; only the notice's
+            // Q is taken.
             if (!terminal_too_small())
                 for (ssize_t i = 0; i < count; ++i) active->keys.feed(bytes[i]);
+            else if (asks_to_quit(bytes, count))
+                quit_run();
         } else if ((waits[1].revents & POLLIN) && take_resize_request()) {
             redraw_for_new_size();
         }
@@ -382,6 +405,18 @@ int terminal_console::read_key() {
     if (active->stop_handler && !active->ended) stop_run(SIGHUP);
     terminal_restore();
     std::exit(1);
+}
+
+bool terminal_console::key_within(int milliseconds) {
+    if (active->ended || active->keys.has_key() || active->keys.waiting()) return true;
+    pollfd waits[3] = {{STDIN_FILENO, POLLIN, 0},
+                       {active->resize_pipe[0], POLLIN, 0},
+                       {active->stop_wake_fd, POLLIN, 0}};
+    int ready;
+    do ready = poll(waits, 3, milliseconds);
+    while (ready < 0 && errno == EINTR);
+    // Anything that wakes the read (a key, a new size, a stop request) is left to read_key.
+    return ready != 0;
 }
 
 void terminal_console::pause(int seconds) {

@@ -20,6 +20,7 @@ public:
     void present(const screen_cell* cells, int cursor_column, int cursor_row,
                  bool cursor_visible) override;
     void pause(int seconds) override;
+    bool key_within(int milliseconds) override;
 };
 
 // Lets the program end the run itself for SIGHUP, SIGTERM and SIGINT: the signal is only
@@ -28,6 +29,11 @@ public:
 // did that already, to print something) and the run ends by the signal. A terminal that
 // goes away while keys are read counts as SIGHUP.
 void terminal_set_stop_handler(void (*handler)(int signal_number));
+
+// Q or Ctrl-C while the terminal is too small for the screen (its notice says so) ends the
+// run: the handler runs (it may write and name a recovery file), the terminal is put back,
+// and the program exits with the handler's number (0 without a handler).
+void terminal_set_quit_handler(int (*handler)());
 
 // Puts the terminal back as it was before the program started; does nothing when no
 // terminal backend is active or it was already restored. Safe to call more than once.

@@ -48,6 +48,8 @@ public:
         else
             given_back_ = c;
     }
+    // Every byte of the file, as read from the disk.
+    const std::string& bytes() const { return data_; }
     bool at_end() const { return given_back_ < 0 && next_ == end_; }
 
     // For readers that scan many bytes at once: the bytes after the cursor as stored (the

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     terminal_console terminal;
     if (!terminal.usable()) return 2;  // no usable terminal, as for none at all
     terminal_set_stop_handler(&recover_before_stopping);
+    terminal_set_quit_handler(&recover_before_quitting);
     // Out of memory, the area goes to its recovery file as on a stop signal.
     return run_with_memory_guard(run_program, [] { recover_before_stopping(0); });
 }

@@ -7,12 +7,15 @@
 #include "menus/credits.h"
 #include "menus/load_area.h"
 #include "menus/save_area.h"
+#include "menus/session_history.h"
 #include "model/area_class.h"
 #include "model/area_writer.h"
 #include "platform/console.h"
+#include "shell/autosave.h"
 #include "shell/recovery.h"
 #include "shell/stale_files.h"
 #include "shell/start_up_check.h"
+#include "ui/builder_actions.h"
 #include "ui/list_screen.h"
 #include "ui/menu.h"
 #include "ui/prompts.h"
@@ -42,6 +45,7 @@ int select_from_main_menu(int& highlighted, const status_facts& facts) {
         "Walk-Through Mode\nCredits\nExit";
     menu main_menu(text, 30, 8, 50, 18, 3, 7, 15);
     main_menu.offers_find = true;
+    main_menu.takes_history_keys = true;
     main_menu.draw();
     const int chosen = main_menu.select(highlighted);
     if (chosen == pick_find) highlighted = main_menu.current;
@@ -50,10 +54,14 @@ int select_from_main_menu(int& highlighted, const status_facts& facts) {
 
 // The exit question; true when the program may end. A failed save keeps the program
 // running, so the area is not lost.
-bool confirm_exit(area_class& area, bool area_changed) {
+bool confirm_exit(area_class& area, bool area_changed, autosave& autosaver) {
     if (!area_changed) return true;
     int key = message_box("\n   Save Current Area First(Y/N)?");
-    if (key == 'Y' || key == 'y') return save_area(area);
+    if (key == 'Y' || key == 'y') {
+        if (!save_area(area)) return false;
+        autosaver.after_save();
+        return true;
+    }
     return key == 'N' || key == 'n';
 }
 
@@ -79,12 +87,22 @@ int run_program() {
     start_status_action();
     const recovery_watch watched(area, area_changed);
     remove_stale_files_with_notice();
-    report_recovery_files();
+    const std::string recovered = offer_recovery_files(area, area_changed);
     const list_screen_find_set find_on_list_screens([&area] { find_anything(area); });
+    autosave autosaver(area, recovered);
+    session_history history(area, [&autosaver] {
+        const std::string failure = autosaver.after_step();
+        if (!failure.empty()) report_failure(failure);
+    });
 
     for (;;) {
         int choice = select_from_main_menu(remembered_choice,
                                            {area.file_name, area.area_number, area_changed});
+        if (is_history_pick(choice)) {
+            // Taking a step back or again changes the area like any action.
+            if (take_history_step(choice).taken) area_changed = true;
+            continue;
+        }
         if (choice == pick_find) {
             // The results open the editors, so a stop signal meanwhile finds unsaved work.
             const changing_action finding;
@@ -100,11 +118,17 @@ int run_program() {
         start_status_action();
         switch (choice) {
             case choice_create:
-                create_area(area);
+                if (create_area(area)) {
+                    history.start_again();
+                    autosaver.after_new_area();
+                }
                 if (area_present(area)) area_changed = true;
                 break;
             case choice_load:
-                load_area(area);
+                if (load_area(area) == 1) {
+                    history.start_again();
+                    autosaver.after_new_area();
+                }
                 break;
             case choice_edit: {
                 // Every screen of the editing menu may change the area, so a stop signal
@@ -116,7 +140,10 @@ int run_program() {
             }
             case choice_save:
                 // A failed save leaves the changes to be saved or asked about at Exit.
-                if (!area_present(area) || save_area(area)) area_changed = false;
+                if (!area_present(area) || save_area(area)) {
+                    area_changed = false;
+                    autosaver.after_save();
+                }
                 break;
             case choice_walk:
                 walk_through_watched(area);
@@ -126,7 +153,7 @@ int run_program() {
                 show_credits();
                 break;
             case choice_exit:
-                if (confirm_exit(area, area_changed)) {
+                if (confirm_exit(area, area_changed, autosaver)) {
                     release_area_file();
                     console_set_colour(7);
                     console_show_cursor(true);

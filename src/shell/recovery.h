@@ -31,11 +31,19 @@ public:
     changing_action& operator=(const changing_action&) = delete;
 };
 
+// Writes the area to its recovery file; null when it was written, else the writer's message.
+const char* write_recovery_file(area_class& area);
+
 // What a stop signal does before the run ends (the terminal's stop handler): writes the
 // watched area to its recovery file when it may hold unsaved changes, puts the terminal
 // back and says on standard error what was written.
 void recover_before_stopping(int signal_number);
+// The same for the builder's own quit (Q on the too-small notice): the exit status, 0 when
+// nothing was unsaved, 1 when the unsaved work went to the recovery file.
+int recover_before_quitting();
 
-// One message window for every recovery file of the working folder that is newer than
-// its area file (or whose area file is gone).
-void report_recovery_files();
+// For every recovery file of the working folder that is newer than its area file (or
+// whose area file is gone), newest first, asks whether to load it; Y loads it as the area
+// of its area file (NONAME.SAV: of none), with unsaved changes, and asks no more. N leaves
+// it where it is. The name of the file loaded, or "".
+std::string offer_recovery_files(area_class& area, bool& area_changed);

@@ -13,4 +13,7 @@ enum pick_result : int {
     pick_create = -2,  // "C" under a caption: create a new entry
     pick_escape = -1,  // Esc, or Enter on an empty list
     pick_find = -3,    // Ctrl-F or "/" on a menu or list screen that offers the find
+    pick_typed = -4,   // Enter on typed digits that match no line, where they may be chosen
+    pick_undo = -5,    // Ctrl-Z on a screen that takes the history keys
+    pick_redo = -6,    // Ctrl-Y there
 };

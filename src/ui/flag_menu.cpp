@@ -15,6 +15,7 @@ flag_menu::flag_menu(char* text, char* marks, int left, int top, int right, int 
     fit_text();
     this->right += 2;
     text_x = left + 4;
+    typing.enter_words = "toggles the line's flag";
 }
 
 void flag_menu::draw() {

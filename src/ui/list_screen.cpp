@@ -32,7 +32,8 @@ std::string list_text(const std::vector<std::string>& lines) {
 }
 
 int select_from_lines(const list_window& window, const std::vector<std::string>& lines,
-                      int highlighted, int* line_at_find) {
+                      int highlighted, const pick_typing& typing, std::string* typed,
+                      int* line_at_find, bool history_keys) {
     std::string text = list_text(lines);
     const int last = static_cast<int>(lines.size()) - 1;
     highlighted = std::clamp(highlighted, 0, std::max(last, 0));
@@ -40,8 +41,18 @@ int select_from_lines(const list_window& window, const std::vector<std::string>&
     s_menu list(&text[0], window.left, window.top, window.right, window.bottom, c.frame, c.text,
                 c.hot, window.caption, window.caption_x);
     list.offers_find = line_at_find != nullptr;
+    list.typing = typing;
+    list.takes_history_keys = history_keys;
     list.draw();
     const int chosen = list.select(highlighted);
     if (chosen == pick_find) *line_at_find = list.current;
+    if (typed) *typed = list.typed;
     return chosen;
+}
+
+std::string list_step_name(bool created, int result, const std::string& record_name) {
+    if (created) return "creation of " + record_name;
+    if (result == edit_delete) return "deletion of " + record_name;
+    if (result == edit_copy) return "copy of " + record_name;
+    return "edit of " + record_name;
 }

@@ -1,5 +1,7 @@
 #include "ui/menu.h"
 
+#include "ui/builder_actions.h"
+#include "ui/editor_results.h"
 #include "ui/whole_keys.h"
 
 menu::menu(char* text, int left, int top, int right, int bottom, int frame_colour, int text_colour,
@@ -25,16 +27,22 @@ void menu::paint_bar(int attribute) {
     paint_row(top + 2 + current, left + 1, right - 1, attribute);
 }
 
+int menu::history_pick(int key) const {
+    if (!takes_history_keys) return 0;
+    if (key == key_undo) return pick_undo;
+    return key == key_redo ? pick_redo : 0;
+}
+
 const menu_key menu_keys[] = {
-    {extended_key(scan_up), "previous line"},
-    {extended_key(scan_down), "next line"},
-    {key_enter, "choose the line"},
-    {key_escape, "go back"},
+    {extended_key(scan_up), menu_action::up, "previous line"},
+    {extended_key(scan_down), menu_action::down, "next line"},
+    {key_enter, menu_action::choose, "choose the line"},
+    {key_escape, menu_action::leave, "go back"},
 };
 
 const menu_key find_keys[] = {
-    {key_ctrl_f, "find a record or what refers to one"},
-    {'/', "find a record or what refers to one"},
+    {key_ctrl_f, menu_action::find, "find a record or what refers to one"},
+    {'/', menu_action::find, "find a record or what refers to one"},
 };
 
 bool is_find_key(int key) {
@@ -47,10 +55,11 @@ void add_find_key_help(std::vector<key_help>& lines) {
     for (const menu_key& key : find_keys) lines.push_back({key_name(key.code), key.words});
 }
 
-std::vector<key_help> menu_key_help(bool with_find) {
+std::vector<key_help> menu_key_help(bool with_find, bool history_keys) {
     std::vector<key_help> lines;
     for (const menu_key& key : menu_keys) lines.push_back({key_name(key.code), key.words});
     if (with_find) add_find_key_help(lines);
+    if (history_keys) add_history_key_help(lines);
     lines.push_back({"F1", "this help"});
     return lines;
 }
@@ -62,17 +71,22 @@ int menu::select(int first) {
         paint_bar(hot_colour);
         const int key = read_whole_key();
         if (asks_for_help(key)) {
-            show_key_help(menu_key_help(offers_find), {frame_colour, text_colour, hot_colour});
+            show_key_help(menu_key_help(offers_find, takes_history_keys),
+                          {frame_colour, text_colour, hot_colour});
             continue;
         }
-        if (key == key_enter) return current > last ? -1 : current;
-        if (key == key_escape) return -1;
         if (offers_find && is_find_key(key)) return pick_find;
-        const bool up = key == extended_key(scan_up);
+        if (int pick = history_pick(key)) return pick;
+        const menu_key* bound = nullptr;
+        for (const menu_key& entry : menu_keys)
+            if (entry.code == key) bound = &entry;
+        if (!bound) continue;
+        if (bound->action == menu_action::choose) return current > last ? -1 : current;
+        if (bound->action == menu_action::leave) return -1;
         // An empty menu has no line to move to; moving would paint outside the window.
-        if (last < 0 || (!up && key != extended_key(scan_down))) continue;
+        if (last < 0) continue;
         paint_bar(text_colour);
-        if (up) {
+        if (bound->action == menu_action::up) {
             current = current == 0 ? last : static_cast<int16_t>(current - 1);
         } else {
             current = current == last ? 0 : static_cast<int16_t>(current + 1);

@@ -1,6 +1,10 @@
 #include "ui/s_menu.h"
 
+#include <cctype>
+#include <chrono>
 #include <cstring>
+
+#include "ui/builder_actions.h"
 
 namespace {
 
@@ -109,25 +113,174 @@ const pick_key pick_keys[] = {
     {extended_key(scan_down), pick_action::down, "next line"},
     {extended_key(scan_page_up), pick_action::page_up, "previous page"},
     {extended_key(scan_page_down), pick_action::page_down, "next page"},
+    {extended_key(scan_home), pick_action::first_line, "first or last line"},
+    {extended_key(scan_end), pick_action::last_line, nullptr},
+    {any_digit, pick_action::type, "jump to a vnum", pick_key_use::vnum_jumps},
+    {any_letter, pick_action::type, "jump to the next line starting with them",
+     pick_key_use::letter_jumps},
+    {key_backspace, pick_action::untype, "take back a typed character", pick_key_use::typing},
     {key_enter, pick_action::choose, "choose the line"},
     {key_escape, pick_action::leave, "go back"},
-    {'C', pick_action::create, "create a new one"},
-    {'c', pick_action::create, "create a new one"},
+    {'C', pick_action::create, "create a new one", pick_key_use::caption},
+    {'c', pick_action::create, "create a new one", pick_key_use::caption},
 };
 const int pick_key_count = sizeof pick_keys / sizeof pick_keys[0];
 
-std::vector<key_help> pick_key_help(bool with_caption, bool with_find) {
+namespace {
+
+bool used(const pick_key& key, bool with_caption, list_jump jump) {
+    switch (key.use) {
+        case pick_key_use::always:
+            return true;
+        case pick_key_use::caption:
+            return with_caption;
+        case pick_key_use::typing:
+            return jump != list_jump::none;
+        case pick_key_use::vnum_jumps:
+            return jump == list_jump::vnums;
+        case pick_key_use::letter_jumps:
+            return jump == list_jump::letters;
+    }
+    return false;
+}
+
+std::string pick_key_name(int code) {
+    if (code == any_digit) return "digits";
+    if (code == any_letter) return "letters";
+    return key_name(code);
+}
+
+bool starts_with_ignoring_case(const std::string& text, const std::string& start) {
+    if (text.size() < start.size()) return false;
+    for (size_t at = 0; at < start.size(); ++at)
+        if (std::tolower(static_cast<unsigned char>(text[at])) !=
+            std::tolower(static_cast<unsigned char>(start[at])))
+            return false;
+    return true;
+}
+
+long long steady_milliseconds() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+milliseconds_clock typing_clock = nullptr;
+
+constexpr const char* typed_label = "Jump to: ";
+constexpr size_t most_typed_digits = 5;
+
+}  // namespace
+
+void set_typing_clock(milliseconds_clock clock) { typing_clock = clock; }
+
+long long typing_clock_now() { return typing_clock ? typing_clock() : steady_milliseconds(); }
+
+std::vector<key_help> pick_key_help(bool with_caption, const pick_typing& typing, bool with_find,
+                                    bool history_keys) {
     std::vector<key_help> lines;
     for (int at = 0; at < pick_key_count; ++at) {
         const pick_key& key = pick_keys[at];
-        if (key.action == pick_action::create && !with_caption) continue;
-        const std::string name = key_name(key.code);
+        if (!used(key, with_caption, typing.jump)) continue;
+        const std::string name = pick_key_name(key.code);
         if (!lines.empty() && lines.back().key == name) continue;  // "C" and "c"
-        lines.push_back({name, key.words});
+        if (!key.words) {
+            lines.back().key += "/" + name;
+            continue;
+        }
+        const bool enter = key.action == pick_action::choose && typing.enter_words;
+        lines.push_back({name, enter ? typing.enter_words : key.words});
     }
     if (with_find) add_find_key_help(lines);
+    if (history_keys) add_history_key_help(lines);
     lines.push_back({"F1", "this help"});
     return lines;
+}
+
+bool s_menu::applies(const pick_key& key) const {
+    return key.use == pick_key_use::caption || used(key, caption != nullptr, typing.jump);
+}
+
+const pick_key* s_menu::bound_key(int key) const {
+    // A class of typed keys comes before a single key: where letters jump, "C" is typed.
+    const pick_key* single = nullptr;
+    for (int at = 0; at < pick_key_count; ++at) {
+        const pick_key& entry = pick_keys[at];
+        if (!applies(entry)) continue;
+        if (entry.code == any_digit && key >= '0' && key <= '9') return &entry;
+        // A name begins with a letter; after it anything printable may follow ("cure light").
+        if (entry.code == any_letter && key < 127 &&
+            (std::isalpha(key) || (!typed.empty() && key >= ' ')))
+            return &entry;
+        if (entry.code == key && !single) single = &entry;
+    }
+    return single;
+}
+
+size_t s_menu::most_typed() const {
+    return typing.jump == list_jump::vnums ? most_typed_digits
+                                           : static_cast<size_t>(std::max(1, right - left - 4));
+}
+
+int s_menu::typed_line() const {
+    const int lines = last + 1;
+    if (typing.jump == list_jump::vnums) {
+        for (int line = 0; line < lines && line < static_cast<int>(typing.vnums.size()); ++line)
+            if (starts_with_ignoring_case(typing.vnums[line], typed)) return line;
+        return -1;
+    }
+    // The lines as shown: a line of the text up to its line feed.
+    std::vector<std::string> shown;
+    for (const char* start = text; start && *start;) {
+        const char* end = std::strchr(start, '\n');
+        shown.emplace_back(start, end ? end : start + std::strlen(start));
+        start = end ? end + 1 : nullptr;
+    }
+    const int from = typed.size() == 1 ? current + 1 : current;
+    for (int step = 0; step < lines; ++step) {
+        const int line = (from + step) % lines;
+        if (line < static_cast<int>(shown.size()) && starts_with_ignoring_case(shown[line], typed))
+            return line;
+    }
+    return -1;
+}
+
+void s_menu::show_typed() {
+    if (caption) {
+        // The typed text takes the caption's place, padded so that either covers the other.
+        const size_t width =
+            std::max(std::strlen(caption), std::strlen(typed_label) + most_typed());
+        std::string shown = typed.empty() ? caption : typed_label + typed;
+        shown.resize(std::min<size_t>(width, std::max(0, right - caption_x)), ' ');
+        console_set_colour(hot_colour);
+        console_goto(caption_x, bottom + 1);
+        console_write(shown.c_str());
+        return;
+    }
+    console_set_colour(frame_colour);
+    console_goto(left + 1, bottom);
+    for (int column = left + 1; column < right; ++column) console_put_char(205);
+    if (typed.empty()) return;
+    const std::string shown = " " + std::string(typed_label) + typed + " ";
+    console_set_colour(hot_colour);
+    console_goto(left + 2, bottom);
+    console_write(shown.substr(0, std::max(0, right - left - 3)).c_str());
+}
+
+void s_menu::forget_typed() {
+    typed.clear();
+    show_typed();
+}
+
+void s_menu::wait_for_key_or_forget_typed() {
+    if (typed.empty()) return;
+    const long long left_ms = typed_at + typing_forgotten_after_ms - typing_clock_now();
+    if (left_ms <= 0 || !console_key_within(static_cast<int>(left_ms))) forget_typed();
+}
+
+void s_menu::forget_typed_if_due() {
+    if (!typed.empty() && typing_clock_now() - typed_at >= typing_forgotten_after_ms)
+        forget_typed();
 }
 
 int s_menu::select(int first_line) {

@@ -35,6 +35,8 @@ const char* const walk_commands[walk_command_count] = {
     "lock",
     "unlock",
     "dig",
+    "undo",  // typed whole, as redo is
+    "redo",
 };
 
 namespace {
@@ -44,8 +46,12 @@ constexpr size_t command_word_length = 7;
 walk_command look_up(const char* word) {
     size_t length = std::strlen(word);
     if (length == 0) return no_command;
-    for (int position = 0; position < walk_command_count; ++position)
-        if (std::strncmp(walk_commands[position], word, length) == 0) return (walk_command)position;
+    for (int position = 0; position < walk_command_count; ++position) {
+        const bool whole = position == command_undo || position == command_redo;
+        const char* command = walk_commands[position];
+        if (whole ? std::strcmp(command, word) == 0 : std::strncmp(command, word, length) == 0)
+            return (walk_command)position;
+    }
     return unknown_command;
 }
 

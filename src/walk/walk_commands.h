@@ -4,7 +4,8 @@
 
 // In the order in which a typed prefix is tried: the first command it begins wins,
 // so one letter is enough for each of the first twenty commands. Later ones go after
-// "west", so that the abbreviations of those keep their meaning.
+// "west", so that the abbreviations of those keep their meaning; undo and redo are typed
+// whole, so that no slip of the fingers takes a step back.
 enum walk_command {
     command_down,
     command_east,
@@ -33,6 +34,8 @@ enum walk_command {
     command_lock,
     command_unlock,
     command_dig,
+    command_undo,
+    command_redo,
     walk_command_count,
     no_command = -1,       // an empty or blank line
     unknown_command = -2,  // a word that begins no command

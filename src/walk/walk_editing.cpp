@@ -38,8 +38,15 @@ void open_full_screen(area_class& area, room_class* current, const std::function
 void load_reset(area_class& area, room_class* current, char type, int (*edit)(reset_class&)) {
     reset_class* reset = add_reset(type);
     reset->argument3 = current->vnum;
-    // The reset stays whatever its form returns.
-    open_full_screen(area, current, [reset, edit] { edit(*reset); });
+    // The reset stays whatever its form returns, unless it was left naming nothing.
+    open_full_screen(area, current, [reset, edit] {
+        edit(*reset);
+        if (!names_nothing(*reset)) return;
+        if (reset->type == 'M')
+            remove_mob_reset(*reset);
+        else
+            remove_reset(*reset);
+    });
 }
 
 bool argument_is_empty() { return text_buffer[0] == '\0'; }

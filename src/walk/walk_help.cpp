@@ -35,6 +35,8 @@ const help_entry help_entries[] = {
      "REDIT, REDIT <direction>\nWithout an argument, it takes you to the room edit screen for the "
      "room you're\nin.  With a direction it takes you to the exit edit screen for the "
      "specified\ndirection.\n"},
+    {"undo", "UNDO\nTakes back the last change to the area; typed whole.\n"},
+    {"redo", "REDO\nBrings back the change that undo took back; typed whole.\n"},
     {"rcreate",
      "RCREATE <direction>\nCreates a new room in the specified direction and creates exits to and "
      "from it.\n"},

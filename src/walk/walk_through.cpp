@@ -1,12 +1,16 @@
 #include "walk/walk_through.h"
 
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include "base/owned_string.h"
 #include "model/area_class.h"
 #include "model/record_editing.h"
 #include "model/room_class.h"
 #include "platform/console.h"
+#include "ui/builder_actions.h"
+#include "ui/editor_results.h"
 #include "ui/prompts.h"
 #include "walk/argument_words.h"
 #include "walk/door_states.h"
@@ -29,8 +33,40 @@ bool have_a_room(area_class& area) {
     if (room_list) return true;
     int key = message_box("\n   No Rooms have been Created yet.\n          Create one(Y/N)?");
     if (key != 'Y' && key != 'y') return false;
-    set_default_room_texts(add_record<room_class>(area.area_number));
+    builder_action action;
+    room_class* room = add_record<room_class>(area.area_number);
+    set_default_room_texts(room);
+    action.name("creation of room #" + std::to_string(room->vnum));
     return true;
+}
+
+// The commands that may change the area: each is one step, named as it was typed.
+bool builds(walk_command command) {
+    switch (command) {
+        case command_rcreate:
+        case command_mpurge:
+        case command_opurge:
+        case command_medit:
+        case command_mload:
+        case command_oedit:
+        case command_oload:
+        case command_redit:
+        case command_dig:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Undo and redo put back every record of the area, so the walk finds its room again by its
+// vnum (the first room of the list when it is gone); null when the area has no room left.
+room_class* take_walk_step(int pick, room_class* current) {
+    const int16_t vnum = current->vnum;
+    const step_report report = take_history_step(pick);
+    stdout_printf("%s\n", report.message.c_str());
+    if (!report.taken) return current;
+    room_class* room = find_room(vnum);
+    return room ? room : room_list;
 }
 
 // Runs one command; returns false for "quit".
@@ -105,6 +141,12 @@ bool run_command(walk_command command, area_class& area, room_class*& current, d
         case command_dig:
             walk_dig(area, current);
             break;
+        case command_undo:
+            current = take_walk_step(pick_undo, current);
+            return current != nullptr;
+        case command_redo:
+            current = take_walk_step(pick_redo, current);
+            return current != nullptr;
         case command_quit:
             return false;
         case unknown_command:
@@ -146,7 +188,14 @@ void walk_through(area_class& area) {
         // F1 on an empty line is the "help" command.
         if (stdin_read_line(text_buffer, text_buffer_size, scan_f1) < 0)
             std::snprintf(text_buffer, text_buffer_size, "help");
-        if (!run_command(parse_command_line(), area, current, doors)) break;
+        const walk_command command = parse_command_line();
+        std::optional<builder_action> action;
+        if (builds(command)) {
+            action.emplace();
+            action->name(text_buffer[0] ? std::string(walk_commands[command]) + " " + text_buffer
+                                        : walk_commands[command]);
+        }
+        if (!run_command(command, area, current, doors)) break;
     }
     console_show_cursor(false);
     clear_screen();

@@ -39,10 +39,10 @@ TEST(check_command, finds_nothing_in_a_clean_world) {
 
 TEST(check_command, exit_status_tells_errors_strict_warnings_and_usage_apart) {
     temp_folder folder;
+    // A door on one side of an exit only.
     folder.write_file("WARN.ARE", area_text("", "",
-                                            room_entry(100, exit_entry(0, 101)) +
-                                                room_entry(101, exit_entry(2, 100)) +
-                                                room_entry(102, exit_entry(0, 100)),
+                                            room_entry(100, exit_entry(0, 101, 1)) +
+                                                room_entry(101, exit_entry(2, 100)),
                                             ""));
     struct {
         std::vector<std::string> arguments;
@@ -76,14 +76,14 @@ TEST(check_command, a_usage_error_says_what_is_wrong_on_standard_error) {
     check_run run = run_check({"--format=xml", "X.ARE"});
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err,
-              "zonewright check: --format takes text or json\n"
+              "zonewright check: --format takes text, json or sarif\n"
               "Try \"zonewright check --help\".\n");
 }
 
 TEST(check_command, help_names_every_code_the_fixture_world_reports) {
     check_run help = run_check({"--help"});
-    EXPECT_EQ(help.out, check_help_text);
-    json_value findings = parse_json(run_fixture_world("--format=json").out);
+    EXPECT_EQ(help.out, check_help_text());
+    json_value findings = parse_json(run_fixture_world("--format=json").out).members.at("findings");
     ASSERT_FALSE(findings.items.empty());
     for (const json_value& item : findings.items) {
         const std::string& code = item.members.at("code").string_value;
@@ -95,8 +95,12 @@ TEST(check_command, json_holds_the_same_findings_as_the_text_report) {
     check_run text = run_fixture_world();
     check_run json = run_fixture_world("--format=json");
     EXPECT_EQ(json.status, text.status);
-    json_value findings = parse_json(json.out);
+    json_value report = parse_json(json.out);
+    EXPECT_EQ(report.members.at("version").number_value, 1);
+    const json_value& findings = report.members.at("findings");
     ASSERT_EQ(findings.type, json_value::array);
+    const json_value& summary_counts = report.members.at("summary");
+    EXPECT_EQ(summary_counts.members.at("files").number_value, 3);
 
     std::string rebuilt;
     for (const json_value& item : findings.items) {
@@ -111,6 +115,12 @@ TEST(check_command, json_holds_the_same_findings_as_the_text_report) {
     std::string summary = text.out.substr(text.out.rfind('\n', text.out.size() - 2) + 1);
     EXPECT_EQ(rebuilt + summary, text.out);
     EXPECT_EQ(without_time(json.err), without_time(summary));
+    EXPECT_EQ(without_time(json.err),
+              std::to_string(int(summary_counts.members.at("errors").number_value)) + " errors, " +
+                  std::to_string(int(summary_counts.members.at("warnings").number_value)) +
+                  " warnings, " +
+                  std::to_string(int(summary_counts.members.at("notes").number_value)) +
+                  " notes in 3 files (TIME)\n");
 
     for (const json_value& item : findings.items) {
         if (item.members.at("code").string_value != "wear-location-taken") continue;
@@ -119,13 +129,24 @@ TEST(check_command, json_holds_the_same_findings_as_the_text_report) {
             vnums.push_back(static_cast<int>(vnum.number_value));
         EXPECT_EQ(vnums, (std::vector<int>{3012, 3001, 3011}));
     }
+    // A duplicate points at the first definition.
+    int duplicates = 0;
+    for (const json_value& item : findings.items) {
+        if (item.members.at("code").string_value != "duplicate-vnum") continue;
+        ++duplicates;
+        const json_value& related = item.members.at("related");
+        ASSERT_EQ(related.items.size(), 1u);
+        EXPECT_EQ(related.items[0].members.at("file").string_value, "world/HILLS.ARE");
+        EXPECT_EQ(related.items[0].members.at("line").number_value, 6);
+    }
+    EXPECT_EQ(duplicates, 1);
 }
 
 TEST(check_command, json_strings_stay_valid_for_any_bytes_of_an_area_file) {
     temp_folder folder;
     folder.write_file("ODD\"\\\x82.ARE", "#AREA\x01 x~\n#$\n");
     check_run run = run_check({".", "--format=json"});
-    json_value findings = parse_json(run.out);
+    json_value findings = parse_json(run.out).members.at("findings");
     ASSERT_EQ(findings.items.size(), 1u);
     EXPECT_EQ(findings.items[0].members.at("file").string_value, "./ODD\"\\\x82.ARE");
 }
@@ -144,14 +165,14 @@ TEST(check_command, goes_on_past_a_malformed_file_an_unreadable_one_and_a_folder
               ".: note: no list files here: the checks of flag bits, item types, sectors, wear "
               "locations, special functions, spells, room specials and triggers are skipped "
               "[lists-missing]\n"
-              "./A_GOOD.ARE:14: warning: the exit north of room 100 leads to room 200, which no "
-              "area has [exit-missing-room]\n"
-              "./A_GOOD.ARE:14: note: no exit of another room leads to room 100 "
-              "[room-unreachable]\n"
+              "./B_BAD.ARE: note: 1 finding held back: it names vnums that this file may "
+              "define in the part that could not be read [held-back]\n"
               "./B_BAD.ARE:19: error: Unknown Room Letter(Looking for 'D', 'O' or 'E') (the "
               "editor stops reading here) [parse-error]\n"
               "./C_LOST.ARE: error: cannot read this: No such file or directory [unreadable]\n"
-              "2 errors, 1 warning, 2 notes in 3 files (TIME)\n");
+              "./C_LOST.ARE: note: 1 finding held back: it names vnums that this file may "
+              "define in the part that could not be read [held-back]\n"
+              "2 errors, 0 warnings, 3 notes in 3 files (TIME)\n");
     EXPECT_EQ(run.status, 2);
 }
 

@@ -127,8 +127,10 @@ TEST(check_rules, a_door_reset_needs_an_exit_with_a_door) {
         {"on a door that can only be looked at", world("D 0 100 4 1\n"), "door-reset-no-exit", 0},
         {"on an exit without a door", world("D 0 100 1 1\n"), "door-reset-no-door", 1},
         {"on a direction without an exit", world("D 0 100 2 1\n"), "door-reset-no-exit", 1},
-        {"on a direction beyond down", world("D 0 100 6 1\n"), "door-reset-no-exit", 1},
-        {"on a negative direction", world("D 0 100 -1 1\n"), "door-reset-no-exit", 1},
+        {"on a direction beyond down", world("D 0 100 6 1\n"), "reset-out-of-range", 1},
+        {"on a negative direction", world("D 0 100 -1 1\n"), "reset-out-of-range", 1},
+        {"on a direction beyond down, of a room no area has", world("D 0 999 6 1\n"),
+         "reset-out-of-range", 1},
     });
 }
 
@@ -169,9 +171,9 @@ TEST(check_rules, block_lines_name_records_that_some_area_has) {
         {"a shop of another file's mobile", world(blocks("200" + shop_tail, "")),
          "shop-keeper-missing", 0},
         {"a special function of no mobile", world(blocks("", "M 109 spec_guard\n")),
-         "entry-record-missing", 1},
+         "special-mobile-missing", 1},
         {"a special function of another file's mobile", world(blocks("", "M 200 spec_guard\n")),
-         "entry-record-missing", 0},
+         "special-mobile-missing", 0},
         {"a room special of no room", world(blocks("", "", "D 109 rspec_healing\n")),
          "entry-record-missing", 1},
         {"a trigger of no room", world(blocks("", "", "", "A 109 0 on_enter\n")),
@@ -206,6 +208,14 @@ TEST(check_rules, exits_lead_to_rooms_that_lead_back_through_the_same_door) {
          0},
         {"an exit that can only be looked at", rooms(room_entry(100, "D0\nA wall.\n~\n~\n0 0 0\n")),
          "one-way-exit", 0},
+        {"two exits in one direction",
+         rooms(room_entry(100, exit_entry(0, 101) + exit_entry(0, 101)) +
+               room_entry(101, exit_entry(2, 100))),
+         "exit-twice", 1},
+        {"exits in two directions",
+         rooms(room_entry(100, exit_entry(0, 101) + exit_entry(1, 101)) +
+               room_entry(101, exit_entry(2, 100) + exit_entry(3, 100))),
+         "exit-twice", 0},
         {"an exit to a room no area has", rooms(room_entry(100, exit_entry(0, 109))),
          "exit-missing-room", 1},
         {"an exit to another file's room", rooms(room_entry(100, exit_entry(0, 200))),
@@ -264,7 +274,86 @@ TEST(check_rules, put_and_equipment_resets_fit_the_objects) {
          0},
         {"a helm worn and a cap given", world("M 0 100 1 100\nE 0 102 1 6\nG 0 105 1\n"),
          "wear-location-taken", 0},
+        {"a location the server's table lacks, without WEARLOC.LST",
+         world("M 0 100 1 100\nE 0 101 1 40\n"), "reset-out-of-range", 1},
+        {"a negative location", world("M 0 100 1 100\nE 0 101 1 -1\n"), "reset-out-of-range", 1},
+        {"the last location of the table", world("M 0 100 1 100\nE 0 101 1 20\n"),
+         "reset-out-of-range", 0},
+        {"a put into a container placed", world("O 0 100 1 100\nP 0 101 1 100\n"),
+         "container-not-placed", 0},
+        {"a put into a container nothing places", world("P 0 101 1 100\n"), "container-not-placed",
+         1},
     });
+    // With WEARLOC.LST the list names the server's locations, and its own check reports.
+    expect_cases({{"a location the list lacks", world("M 0 100 1 100\nE 0 101 1 40\n"),
+                   "reset-out-of-range", 0}},
+                 true);
+}
+
+TEST(check_rules, a_key_is_an_object_that_some_reset_loads) {
+    auto world = [](const std::string& resets) {
+        return std::vector<std::string>{
+            area_text("", object_entry(100, 18) + object_entry(101, 15, 1, "50 5 100 0"),
+                      room_entry(100, exit_entry(0, 101, 1, 100)) +
+                          room_entry(101, exit_entry(2, 100, 1, 100)),
+                      "O 0 101 1 100\n" + resets)};
+    };
+    expect_cases({
+        {"a key no reset loads, of two doors and a chest", world(""), "key-never-loaded", 3},
+        {"a key in a room", world("O 0 100 1 101\n"), "key-never-loaded", 0},
+        {"a key in the chest", world("P 0 100 1 101\n"), "key-never-loaded", 0},
+    });
+}
+
+TEST(check_rules, object_values_weight_and_cost_hold_together) {
+    auto world = [](int item_type, const std::string& values, const std::string& weight_cost) {
+        std::string object = object_entry(100, item_type, 1, values);
+        object.replace(object.rfind("1 1 0\n"), 6, weight_cost + " 0\n");
+        return std::vector<std::string>{area_text("", object, room_entry(100), "O 0 100 1 100\n")};
+    };
+    expect_cases({
+        {"a wand with charges left", world(3, "10 5 5 0", "1 1"), "value-out-of-range", 0},
+        {"a wand with more charges than it holds", world(3, "10 2 5 0", "1 1"),
+         "value-out-of-range", 1},
+        {"a staff with more charges than it holds", world(4, "10 2 5 0", "1 1"),
+         "value-out-of-range", 1},
+        {"a skin with more drink than it holds", world(17, "10 12 0 0", "1 1"),
+         "value-out-of-range", 1},
+        {"a full skin", world(17, "10 10 0 0", "1 1"), "value-out-of-range", 0},
+        {"a sword whose least damage passes its most", world(5, "0 9 3 0", "1 1"),
+         "value-out-of-range", 1},
+        {"a treasure, whose values mean nothing of that", world(8, "0 9 3 0", "1 1"),
+         "value-out-of-range", 0},
+        {"a weight below 0", world(8, "0 0 0 0", "-1 1"), "value-out-of-range", 1},
+        {"a cost the server reads below 0", world(8, "0 0 0 0", "1 3000000000"),
+         "value-out-of-range", 1},
+    });
+}
+
+TEST(check_rules, descriptions_with_tabs_trailing_blanks_or_control_bytes_are_noted) {
+    auto world = [](const std::string& description) {
+        std::string room = room_entry(100);
+        room.replace(room.find("A plain room."), 13, description);
+        return std::vector<std::string>{area_text("", "", room, "")};
+    };
+    expect_cases({
+        {"plain", world("A plain room.\nWith two lines."), "description-style", 0},
+        {"a tab", world("A plain\troom."), "description-style", 1},
+        {"trailing blanks inside", world("A plain room.  \nWith two lines."), "description-style",
+         1},
+        {"an escape", world("A plain \x1b[2Jroom."), "description-style", 1},
+    });
+    std::vector<std::string> bell = world(
+        "A plain room.\nA \x07"
+        "bell.");
+    std::vector<finding> findings = findings_of(bell);
+    for (const finding& item : findings) {
+        if (item.code != "description-style") continue;
+        EXPECT_EQ(item.message,
+                  "the description of room 100 has the control byte \\x07 in this line");
+        EXPECT_EQ(item.line, line_of(bell[0], "A \x07"));
+    }
+    EXPECT_EQ(count_code(findings, "description-style"), 1);
 }
 
 TEST(check_rules, values_are_those_the_list_files_name) {
@@ -410,24 +499,93 @@ TEST(check_rules, first_changed_line_counts_lines_of_the_file_as_it_stands) {
 }
 
 TEST(check_rules, a_parse_error_is_reported_at_its_line_and_the_other_files_still_count) {
-    std::string broken = area_text("", object_entry(300) + "Q\n", "", "");
-    std::string fine = area_text("", "", room_entry(100, exit_entry(0, 300)), "");
+    std::string broken = area_text("", object_entry(300) + object_entry(301) + "Q\n", "", "");
+    std::string fine = area_text("", "", room_entry(100, exit_entry(0, 301) + exit_entry(1, 999)),
+                                 "O 0 300 1 100\n");
     std::vector<finding> findings = findings_of({broken, fine});
     ASSERT_EQ(count_code(findings, "parse-error"), 1);
-    EXPECT_EQ(findings[0].file, "AREA1.ARE");
-    EXPECT_EQ(findings[0].line, line_of(broken, "Q\n"));
-    EXPECT_EQ(findings[0].message,
+    const finding& error = findings[1];
+    EXPECT_EQ(error.file, "AREA1.ARE");
+    EXPECT_EQ(error.line, line_of(broken, "Q\n"));
+    EXPECT_EQ(error.message,
               "Unknown Obj Letter(Looking for 'E', 'A', 'T', 'M', or 'F') (the editor stops "
               "reading here)");
-    // The broken file's records are not in the world; the next file was still checked.
+    // Object 300, read before the error, counts: the O reset finds it. Object 301, which the
+    // error broke off, may be the broken file's: the exit to it is held back, counted in one
+    // note; the exit to room 999, outside the broken file's hundreds, is reported.
+    EXPECT_EQ(count_code(findings, "reset-missing-object"), 0);
     EXPECT_EQ(count_code(findings, "exit-missing-room"), 1);
+    EXPECT_EQ(findings[0].code, "held-back");
+    EXPECT_EQ(findings[0].file, "AREA1.ARE");
+    EXPECT_EQ(findings[0].message,
+              "1 finding held back: it names vnums that this file may define in the part that "
+              "could not be read");
     // And the reader's lists are empty again.
     EXPECT_EQ(mob_list, nullptr);
     EXPECT_EQ(room_list, nullptr);
     EXPECT_EQ(mob_reset_list, nullptr);
 }
 
-TEST(check_rules, each_finding_stands_at_the_line_its_record_or_reset_starts_on) {
+TEST(check_rules, a_missing_tilde_is_one_error_at_the_strings_first_line_and_no_flood) {
+    std::string room = room_entry(301, exit_entry(0, 100));
+    std::string description = "A plain room.\n~\n";
+    room.replace(room.find(description), description.size(), "A plain room.\n");
+    std::string broken = area_text(
+        mobile_entry(300), "", room_entry(300, exit_entry(0, 100)) + room + room_entry(302), "");
+    // Room 300 and mobile 300, read before the error, count; rooms 301 and 302 may be in
+    // the part of the file that could not be read.
+    std::string fine = area_text(
+        "", "", room_entry(100, exit_entry(1, 301) + exit_entry(2, 300) + exit_entry(3, 302)),
+        "M 0 300 1 100  * ?????? -> A Room\n");
+    std::vector<finding> findings = findings_of({broken, fine});
+    std::string all;
+    for (const finding& item : findings)
+        all += item.file + ":" + std::to_string(item.line) + ": " + item.message + "\n";
+    ASSERT_EQ(findings.size(), 2u) << all;
+    EXPECT_EQ(findings[0].code, "held-back") << all;
+    EXPECT_EQ(findings[0].file, "AREA1.ARE");
+    const finding& error = findings[1];
+    EXPECT_EQ(error.code, "parse-error");
+    EXPECT_EQ(error.level, severity::error);
+    int first = line_of(broken, "A plain room.\n3 0 1");
+    EXPECT_EQ(error.line, first);
+    EXPECT_EQ(error.message.substr(0, error.message.find(" (")), "the string that begins at line " +
+                                                                     std::to_string(first) +
+                                                                     " runs on for 5 lines: "
+                                                                     "is its '~' missing?")
+        << all;
+}
+
+TEST(check_rules, an_unknown_block_or_reset_letter_is_named_and_a_newer_format_is_said_so) {
+    struct {
+        const char* name;
+        std::string text;
+        const char* message;
+    } const cases[] = {
+        {"unknown block", "#AREA { 1 50} Wren     Test~\n#GARDEN\n#$\n",
+         "Unknown Block Type \"#GARDEN\" (the editor stops reading here)"},
+        {"newer header", "#AREADATA\nName Test~\nEnd\n#$\n",
+         "Unknown Block Type \"#AREADATA\": a newer area format that this program does not "
+         "read (the editor stops reading here)"},
+        {"unknown reset", area_text("", "", room_entry(100), "Q 0 1 2 3\n"),
+         "Unknown Reset Type \"Q\" (the editor stops reading here)"},
+        {"newer reset", area_text("", "", room_entry(100), "T 0 1 2 3\n"),
+         "Unknown Reset Type \"T\": a newer area format that this program does not read (the "
+         "editor stops reading here)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<finding> findings = findings_of({c.text});
+        ASSERT_EQ(count_code(findings, "parse-error"), 1);
+        for (const finding& item : findings) {
+            if (item.code == "parse-error") {
+                EXPECT_EQ(item.message, c.message);
+            }
+        }
+    }
+}
+
+TEST(check_rules, each_finding_stands_at_the_line_that_holds_what_it_is_about) {
     std::string text = area_text(
         mobile_entry(100), "", room_entry(100, exit_entry(0, 109)) + room_entry(101),
         "M 0 100 1 100\n* a comment\nM 0 108 1 100\n", blocks("", "", "", "A 107 0 on_enter\n"));
@@ -437,10 +595,42 @@ TEST(check_rules, each_finding_stands_at_the_line_its_record_or_reset_starts_on)
             if (item.code == code && item.vnums.back() == vnum) return item.line;
         return -1;
     };
-    EXPECT_EQ(line_with("exit-missing-room", 109), line_of(text, "#100", 2));
+    EXPECT_EQ(line_with("exit-missing-room", 109), line_of(text, "D0\n"));
     EXPECT_EQ(line_with("room-unreachable", 101), line_of(text, "#101"));
     EXPECT_EQ(line_with("reset-missing-mobile", 108), line_of(text, "M 0 108"));
     EXPECT_EQ(line_with("entry-record-missing", 107), line_of(text, "A 107"));
+}
+
+TEST(check_rules, block_lines_and_object_values_are_reported_at_their_own_lines) {
+    std::string text =
+        area_text(mobile_entry(100), object_entry(100, 42) + object_entry(101, 2, 1, "10 99 0 0"),
+                  room_entry(100, exit_entry(0, 100, 1, 109)), "M 0 100 1 100\n",
+                  blocks("", "M 100 spec_dance\n"));
+    std::vector<finding> findings = findings_of({text}, true);
+    auto line_with = [&findings](const std::string& code) {
+        for (const finding& item : findings)
+            if (item.code == code) return item.line;
+        return -1;
+    };
+    EXPECT_EQ(line_with("unknown-special"), line_of(text, "M 100 spec_dance"));
+    EXPECT_EQ(line_with("unknown-item-type"), line_of(text, "42 0 1"));
+    EXPECT_EQ(line_with("unknown-spell"), line_of(text, "10 99 0 0"));
+    EXPECT_EQ(line_with("key-missing"), line_of(text, "D0\n"));
+}
+
+TEST(check_rules, shop_lines_of_the_older_form_are_read_as_the_editor_reads_them_and_noted) {
+    const std::string tail =
+        "#SHOPS\n100  0 0 0 0 0  100 100  0 23 * old\n101  0 0 0 0 0  100 100  0 23  2\n"
+        "102  0 0 0 0 0  100 100  6 20\n0\n\n\n#SPECIALS\nS\n\n#RSPECS\nS\n\n#TRIGGERS\nS\n";
+    const std::string text = area_text(mobile_entry(100) + mobile_entry(101) + mobile_entry(102),
+                                       "", room_entry(100), "", tail);
+    std::vector<finding> findings = findings_of({text});
+    EXPECT_EQ(count_code(findings, "parse-error"), 0);
+    ASSERT_EQ(count_code(findings, "shop-without-race"), 2);
+    std::vector<int> lines;
+    for (const finding& item : findings)
+        if (item.code == "shop-without-race") lines.push_back(item.line);
+    EXPECT_EQ(lines, (std::vector<int>{line_of(text, "100  0 0"), line_of(text, "102  0 0")}));
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ input_field 1 100 "Maximum Weight: 100"
 send_keys 2 3 4  # closeable, closed, locked
 wait_for_text "Locked? Yes" || fail "the container was not locked"
 send_keys 6
-downs 2  # (None), the chest (the newest object comes first), the key
+downs 1  # (None), the key, the chest: the picker lists in vnum order
 send_keys Enter
 wait_for_text "Key: #3000: an iron key" || fail "the chest's key was not set"
 escape_until_gone "Maximum Weight:"
@@ -233,7 +233,7 @@ edit_text_field 2 "Room Description" "An anvil stands before a roaring hearth." 
 send_keys s
 wait_for_text "SOUTH" || fail "the exit form did not open for south"
 send_keys 1
-downs 2  # (None), the smithy (the newest room comes first), the yard
+downs 1  # (None), the yard, the smithy: the picker lists in vnum order
 send_keys Enter
 wait_for_text "To Room: #3000: The Forge Yard" || fail "the south exit does not lead to the yard"
 send_keys 2 Down Enter  # None to Door
@@ -255,7 +255,7 @@ wait_for_text "Vnum: 3000" || fail "the yard's form did not open"
 send_keys n
 wait_for_text "NORTH" || fail "the exit form did not open for north"
 send_keys 1
-downs 2  # (None), the yard, the smithy: the list screen sorted them
+downs 2  # (None), the yard, the smithy
 send_keys Enter
 wait_for_text "To Room: #3001: The Smithy" || fail "the north exit does not lead to the smithy"
 send_keys 2 Down Enter

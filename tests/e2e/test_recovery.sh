@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Recovery: a run stopped from outside (SIGHUP as from a closed terminal, SIGTERM, SIGINT)
 # with unsaved changes leaves KEEP.SAV, the file "Save Area" would have written, and never
-# touches KEEP.ARE; without changes nothing is written; the next start names the file.
+# touches KEEP.ARE; without changes nothing is written; the next start offers to load it.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 original="$ZW_DATA_DIR/KEEP.ARE"
@@ -50,12 +50,15 @@ stop_with HUP 129 "zonewright: unsaved changes written to KEEP.SAV"
 cmp -s "$E2E_DIR/KEEP.SAV" "$original" && fail "KEEP.SAV does not hold the change"
 cp -p "$E2E_DIR/KEEP.SAV" "$E2E_DIR/recovered.first"
 
-# 2. The next start names it; the same change saved with "Save Area" gives the same bytes.
+# 2. The next start asks about it; N leaves it where it is, and the same change saved with
+#    "Save Area" gives the same bytes.
 start_program
-wait_for_text --timeout 60 "Unsaved work was kept in KEEP.SAV" || fail "no message about KEEP.SAV"
-pane_contains "Create a New Area" && fail "the main menu came before the message"
-send_keys Enter
-wait_for_text "Create a New Area" || fail "the main menu did not follow the message"
+wait_for_text --timeout 60 "Unsaved work was kept in KEEP.SAV" || fail "no question about KEEP.SAV"
+wait_for_text "Load it now? (Y/N)" || fail "the question does not ask"
+pane_contains "Create a New Area" && fail "the main menu came before the question"
+send_text "n"
+wait_for_text "Create a New Area" || fail "the main menu did not follow the question"
+[ -s "$E2E_DIR/KEEP.SAV" ] || fail "N did not leave KEEP.SAV"
 load_first_listed_area KEEP.ARE
 walk_and_build
 send_text "quit"
@@ -67,7 +70,23 @@ status=$(wait_for_exit)
 [ "$status" = "exit=0" ] || fail "the program ended with $status"
 cmp -s "$E2E_DIR/KEEP.ARE" "$E2E_DIR/recovered.first" || fail "KEEP.SAV is not what Save Area writes"
 cp "$original" "$E2E_DIR/KEEP.ARE"
-rm "$E2E_DIR/KEEP.SAV"
+touch -d "2000-01-01" "$E2E_DIR/KEEP.ARE"
+clear_pane
+
+# 2b. Y loads it as KEEP.ARE with unsaved changes: Save writes the .ARE and the .SAV goes.
+start_program
+wait_for_text --timeout 60 "Load it now? (Y/N)" || fail "no question about KEEP.SAV"
+send_text "y"
+wait_for_text "Create a New Area" || fail "the main menu did not follow Y"
+wait_for_text "Changed" || fail "the status line does not say the area has changed"
+pane_contains "KEEP.ARE" || fail "the status line does not name KEEP.ARE"
+send_keys Down Down Down Enter  # Save Area
+send_keys Escape Enter
+status=$(wait_for_exit)
+[ "$status" = "exit=0" ] || fail "the program ended with $status"
+cmp -s "$E2E_DIR/KEEP.ARE" "$E2E_DIR/recovered.first" || fail "Y and Save did not write KEEP.SAV's area"
+[ -e "$E2E_DIR/KEEP.SAV" ] && fail "the save left the loaded KEEP.SAV behind"
+cp "$original" "$E2E_DIR/KEEP.ARE"
 clear_pane
 
 # 3. No change: a hang-up writes nothing.

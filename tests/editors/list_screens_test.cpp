@@ -232,14 +232,48 @@ TEST_F(list_screens, reset_lines_name_their_records_none_or_unknown) {
     EXPECT_EQ(shown_lines(put_reset_list_descriptor()),
               std::vector<std::string>{"#510: a sword -> #511: "});
 
-    // "C" appends a reset with the default numbers and the highlight goes to it.
+    // "C" appends a reset with the default numbers for its editor; left naming nothing, it
+    // is removed again and the highlight goes to the last line.
     list_screen<reset_class> screen = scripted(obj_reset_list_descriptor());
     con.key('C');
-    expect_highlight(screen.window, "(None) -> (None)");
+    expect_highlight(screen.window, "#777: (Unknown) -> #888: (Unknown)");
     con.key(key_escape);
     run_list_screen(screen);
     EXPECT_TRUE(con.script_done());
-    EXPECT_EQ(shown_lines(screen).back(), "(None) -> (None)");
+    EXPECT_EQ(edited, std::vector<std::string>{"(None) -> (None)"});
+    EXPECT_EQ(shown_lines(screen).back(), "#777: (Unknown) -> #888: (Unknown)");
+}
+
+TEST_F(list_screens, a_reset_made_by_c_stays_only_once_its_editor_named_what_it_places) {
+    reset('O', 0, 501);  // as read from a file: never removed for naming nothing
+    const struct {
+        const char* what;
+        const char* keys;
+        int16_t chosen;  // what the editor sets as the object, -1 for nothing
+        std::vector<std::string> lines_after;
+    } cases[] = {
+        {"made and left at once", "C\x1b", -1, {"(None) -> #501: (Unknown)"}},
+        {"made and given an object",
+         "C\x1b",
+         510,
+         {"(None) -> #501: (Unknown)", "#510: (Unknown) -> (None)"}},
+        {"the old one opened and left",
+         "\r\x1b",
+         -1,
+         {"(None) -> #501: (Unknown)", "#510: (Unknown) -> (None)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        list_screen<reset_class> screen = obj_reset_list_descriptor();
+        screen.edit = [&c](reset_class& reset) {
+            if (c.chosen >= 0) reset.argument1 = c.chosen;
+            return static_cast<int>(edit_leave);
+        };
+        for (const char* key = c.keys; *key; ++key) con.key(*key);
+        run_list_screen(screen);
+        EXPECT_TRUE(con.script_done());
+        EXPECT_EQ(shown_lines(screen), c.lines_after);
+    }
 }
 
 class shop_list : public list_screens {
@@ -275,10 +309,9 @@ TEST_F(shop_list, a_new_shop_goes_to_the_picked_keeper_and_an_existing_one_is_ke
     smiths->close_hour = 18;
     list_screen<mob_class> screen = scripted(shop_list_descriptor());
     con.key('C');
-    con.extended(scan_down);  // the picker lists 502, 501, 500
+    con.extended(scan_down);  // the picker lists 500, 501, 502
     con.key(key_enter);       // the baker
     con.key('C');
-    queue_keys(con, "{Down 2}");
     con.key(key_enter);  // the smith, who has a shop
     con.key(key_escape);
     run_list_screen(screen);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/owned_string.h"
@@ -201,6 +203,52 @@ TEST_F(area_file, area_number_counts_at_most_ten_hundreds_and_a_tie_goes_to_the_
     for (int16_t v = 501; v <= 510; ++v) new mob_class(v);
     for (int16_t v = 600; v <= 620; ++v) new room_class(v);
     EXPECT_EQ(compute_area_number(current_records), 6);
+}
+
+TEST_F(area_file, records_are_saved_in_vnum_order_and_the_lists_keep_theirs) {
+    // Made newest first at the head, as the editor makes them; two rooms share vnum 1202.
+    area.clear();
+    replace_string(area.name, "Order");
+    for (int16_t vnum : {1205, 1201, 1203}) {
+        replace_string((new mob_class(vnum))->short_description, "m" + std::to_string(vnum));
+        replace_string((new obj_class(vnum))->short_description, "o" + std::to_string(vnum));
+    }
+    const std::pair<int16_t, const char*> rooms[] = {
+        {1202, "first"}, {1209, "r1209"}, {1202, "second"}, {1200, "r1200"}};
+    for (const auto& [vnum, title] : rooms) {
+        room_class* room = new room_class(vnum);
+        replace_string(room->title, title);
+        replace_string(room->rspec, std::string("rspec_") + title);
+    }
+    for (int16_t keeper : {1203, 1201})
+        (find_mobile(keeper)->shop = new shop_record)->keeper = keeper;
+    const std::string saved = save();
+
+    // Each row: marks that must all be found, in this order.
+    const std::vector<std::vector<std::string>> rows = {
+        {"m1201~", "m1203~", "m1205~"},
+        {"o1201~", "o1203~", "o1205~"},
+        {"r1200~", "second~", "first~", "r1209~"},
+        {"#SHOPS\n1201 ", "\n1203 "},
+        {"rspec_r1200", "rspec_second", "rspec_first", "rspec_r1209"},
+    };
+    for (const std::vector<std::string>& marks : rows) {
+        SCOPED_TRACE(marks.front());
+        std::vector<size_t> found;
+        for (const std::string& mark : marks) found.push_back(saved.find(mark));
+        EXPECT_EQ(std::count(found.begin(), found.end(), std::string::npos), 0);
+        EXPECT_TRUE(std::is_sorted(found.begin(), found.end()));
+    }
+    EXPECT_EQ(mob_list->vnum, 1203);
+    EXPECT_STREQ(room_list->title, "r1200");
+    EXPECT_STREQ(room_list->next->next->next->title, "first");
+
+    // Without the twin (the reader gives a repeated vnum's rooms in reverse), what was saved
+    // loads and saves as the same bytes.
+    delete room_list->next->next->next;
+    const std::string without_twin = save();
+    load_area_text(area, without_twin);
+    EXPECT_EQ(save(), without_twin);
 }
 
 }  // namespace

@@ -75,6 +75,21 @@ TEST_F(list_pickers, pick_value_cases) {
     }
 }
 
+TEST_F(list_pickers, letters_jump_to_a_value_by_its_name) {
+    folder.write_file("ITYPES.LST",
+                      "Light~ 1\nScroll~ 2\nContainer~ 15\nKey~ 18\nFood~ 19\nEND~\n");
+    const struct {
+        const char* keys;
+        int16_t result;
+    } cases[] = {{"k{Enter}", 18}, {"FO{Enter}", 19}, {"c{Enter}", 15}, {"{End}{Enter}", 19}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        queue_keys(con, c.keys);
+        EXPECT_EQ(pick_value(1, "itypes.lst", colours, true), c.result);
+        EXPECT_TRUE(con.script_done());
+    }
+}
+
 TEST_F(list_pickers, a_value_list_shows_at_most_80_lines) {
     folder.write_file("BIG.LST", numbered_list(100));
     for (bool offer_none : {false, true}) {

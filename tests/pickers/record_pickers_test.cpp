@@ -30,8 +30,8 @@ protected:
     void append_named(int16_t vnum, const std::string& name) { append(vnum, name); }
 
     int16_t pick(int16_t current, bool offer_none, const char* caption = nullptr) {
-        return pick_record(head_, &named_record::name, current, offer_none, mob_colours, caption,
-                           8);
+        return pick_record(head_, &named_record::name, current, mob_colours,
+                           {offer_none, caption, 8});
     }
 
     named_record* head_ = nullptr;
@@ -105,6 +105,29 @@ TEST_F(record_pickers, with_a_caption_esc_and_create_give_minus_one) {
     memory_console session;
     EXPECT_TRUE(session.run_until_keys_run_out([&] { pick(700, false, "Pick a Shopkeeper"); }));
     EXPECT_EQ(screen_text(21, 30, 46), "Pick a Shopkeeper") << screen_dump();
+}
+
+TEST_F(record_pickers, records_are_listed_in_vnum_order_and_the_list_keeps_its_own) {
+    make_records({3002, 3000, 3010, 3001});
+    memory_console session;
+    EXPECT_TRUE(session.run_until_keys_run_out([&] { pick(3010, true); }));
+    const char* const shown[] = {"(None)", "#3000:", "#3001:", "#3002:", "#3010:"};
+    for (int line = 0; line < 5; ++line)
+        EXPECT_EQ(screen_text(8 + line, 23, 28), shown[line]) << screen_dump();
+    EXPECT_EQ(highlighted_row_line(), 4);
+    EXPECT_EQ(head_->vnum, 3002);
+    EXPECT_EQ(head_->next->vnum, 3000);
+
+    const struct {
+        const char* keys;
+        int16_t chosen;
+    } cases[] = {{"{Up}{Enter}", 3001},  {"301{Enter}", 3010},  {"3{Enter}", 3000},
+                 {"{End}{Enter}", 3010}, {"{Home}{Enter}", -1}, {"4{Enter}", 3002}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        queue_keys(session, c.keys);
+        EXPECT_EQ(pick(3002, true), c.chosen);
+    }
 }
 
 TEST_F(record_pickers, an_empty_list_keeps_the_current_number) {

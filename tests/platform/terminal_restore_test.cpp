@@ -261,7 +261,7 @@ TEST(terminal_restore, small_terminal_shows_a_notice_instead_of_the_screen) {
     child_run run = run_on_pty(60, 20, ending::restore_then_exit);
     ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
     std::string tail = tail_after_start(run);
-    EXPECT_NE(tail.find("needs at least 80 x 25"), std::string::npos) << tail;
+    EXPECT_NE(tail.find("Make the terminal at least 80 x"), std::string::npos) << tail;
     EXPECT_EQ(tail.find("\u2554"), std::string::npos) << tail;
 }
 

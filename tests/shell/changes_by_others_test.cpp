@@ -83,6 +83,36 @@ TEST_F(changes_by_others, save_asks_before_writing_over_a_file_changed_since_the
     }
 }
 
+// "Save First" before another load is a save like any other: it asks too, and N keeps the
+// area loaded and the other's file as it was.
+TEST_F(changes_by_others, save_first_before_a_load_asks_too) {
+    folder.write_file("BETA.ARE", alpha_area);
+    memory_console con;
+    menu_script keys(con);
+    keys.load(0);
+    keys.choose(walk_line);
+    con.type("rcreate west");
+    con.key(key_enter);
+    con.type("quit");
+    con.key(key_enter);
+    con.then([] { touch_later("ALPHA.ARE"); });
+    keys.load(1);
+    con.key('Y');  // to "Save First(Y/N)?"
+    expect_message(con,
+                   " ALPHA.ARE was changed on disk\n"
+                   " since it was loaded.\n"
+                   " Save over it (Y/N)?\n");
+    con.key('N');
+    keys.exit_program();
+    con.then([] {
+        EXPECT_NE(find_on_screen("Save Current Area First(Y/N)?"), 0) << screen_dump();
+    });
+    con.key('N');
+    EXPECT_EQ(run_program(), 0);
+    EXPECT_TRUE(con.script_done());
+    EXPECT_EQ(folder.read_file("ALPHA.ARE"), alpha_area);
+}
+
 TEST_F(changes_by_others, a_save_of_the_editor_s_own_is_no_change_by_others) {
     memory_console con;
     menu_script keys(con);

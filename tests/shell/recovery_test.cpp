@@ -93,30 +93,66 @@ void set_modified(const char* name, time_t seconds) {
     ASSERT_EQ(::utimensat(AT_FDCWD, name, times, 0), 0) << name;
 }
 
-TEST_F(recovery, the_start_names_each_recovery_file_newer_than_its_area_before_the_menu) {
-    folder.add_shipped_list_files();
-    folder.write_file("KEEP.SAV", "newer");
-    folder.write_file("OLD.ARE", "saved since");
-    folder.write_file("OLD.SAV", "older");
-    folder.write_file("NONAME.SAV", "no area file");
-    set_modified("KEEP.ARE", 1000);
-    set_modified("KEEP.SAV", 2000);
-    set_modified("OLD.SAV", 1000);
-    set_modified("OLD.ARE", 2000);
-
+// Two recovery files newer than their areas and one older: the question for each newer one,
+// newest first, before the menu.
+class recovery_offer : public recovery {
+protected:
+    void SetUp() override {
+        recovery::SetUp();
+        ::setenv("TZ", "UTC", 1);
+        ::tzset();
+        folder.add_shipped_list_files();
+        folder.write_file("KEEP.SAV", read_source_file("data/KEEP.ARE") + "\n");
+        folder.write_file("OLD.ARE", "saved since");
+        folder.write_file("OLD.SAV", "older");
+        folder.write_file("NONAME.SAV", "no area file");
+        set_modified("KEEP.ARE", 1000);
+        set_modified("KEEP.SAV", 2000);
+        set_modified("NONAME.SAV", 1500);
+        set_modified("OLD.SAV", 1000);
+        set_modified("OLD.ARE", 2000);
+    }
+    // The question's rows, at this point of the script.
+    void take_question() {
+        con.then([this] {
+            for (int row = 11; row <= 14; ++row) shown += screen_text(row, 17, 52) + "|";
+            shown += "\n";
+        });
+    }
     std::string shown;
-    auto take_message = [&] {
-        shown += screen_text(11, 22, 59) + "|" + screen_text(12, 22, 59) + "\n";
-    };
-    con.then(take_message);
-    con.key(key_enter);
-    con.then(take_message);
-    con.key(key_enter);
+};
+
+TEST_F(recovery_offer, n_leaves_each_file_where_it_is) {
+    take_question();
+    con.key('n');
+    take_question();
+    con.key('N');
     con.then([] { EXPECT_EQ(screen_text(10, 32, 48), "Create a New Area") << screen_dump(); });
     EXPECT_TRUE(con.run_until_keys_run_out([] { run_program(); }));
     EXPECT_EQ(shown,
-              "Unsaved work was kept in KEEP.SAV     |(KEEP.ARE is older).                  \n"
-              "Unsaved work was kept in NONAME.SAV   |(there is no NONAME.ARE).             \n");
+              "Unsaved work was kept in KEEP.SAV   |written 1970-01-01 00:33            |"
+              "(KEEP.ARE is older).                |Load it now? (Y/N)                  |\n"
+              "Unsaved work was kept in NONAME.SAV |written 1970-01-01 00:25            |"
+              "(there is no NONAME.ARE).           |Load it now? (Y/N)                  |\n");
+    EXPECT_TRUE(folder.has_file("KEEP.SAV"));
+    EXPECT_TRUE(folder.has_file("NONAME.SAV"));
+}
+
+TEST_F(recovery_offer, y_loads_the_file_as_its_area_unsaved_and_save_writes_the_area_file) {
+    con.key('y');  // no more questions: the main menu with the area loaded
+    con.then([] {
+        EXPECT_NE(screen_text(25).find("KEEP.ARE"), std::string::npos) << screen_dump();
+        EXPECT_NE(screen_text(25).find("Changed"), std::string::npos) << screen_dump();
+    });
+    menu_script menu(con);
+    menu.choose(save_line);
+    menu.exit_program();
+    EXPECT_EQ(run_program(), 0);
+    EXPECT_TRUE(con.script_done());
+    // The sample's bytes: the recovery file held them, with a line feed more.
+    EXPECT_EQ(folder.read_file("KEEP.ARE"), read_source_file("data/KEEP.ARE"));
+    EXPECT_FALSE(folder.has_file("KEEP.SAV"));  // made obsolete by the save
+    EXPECT_TRUE(folder.has_file("NONAME.SAV"));
 }
 
 // The message names the area file as the folder has it, not as the recovery file's name
@@ -129,10 +165,10 @@ TEST_F(recovery, the_start_names_the_area_file_in_its_own_case) {
     set_modified("daycare.sav", 2000);
     ::remove("KEEP.ARE");
     std::string shown;
-    con.then([&] { shown = screen_text(12, 22, 59); });
-    con.key(key_enter);
+    con.then([&] { shown = screen_text(13, 17, 52); });
+    con.key('n');
     EXPECT_TRUE(con.run_until_keys_run_out([] { run_program(); }));
-    EXPECT_EQ(shown, "(daycare.are is older).               ");
+    EXPECT_EQ(shown, "(daycare.are is older).             ");
 }
 
 }  // namespace

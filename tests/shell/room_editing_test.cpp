@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "model/room_class.h"
 #include "platform/console.h"
 #include "platform/memory_console.h"
 #include "shell/main_menu_script.h"
 #include "shell/program.h"
+#include "support/area_file_loading.h"
 #include "support/key_script.h"
 #include "support/parse_error_catcher.h"
+#include "support/screen_text.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -41,10 +44,10 @@ TEST_F(room_editing, a_room_made_in_the_forms_is_saved_whole_and_walked_through)
                "2A bare hall.\x1b"
                "3{Down 2}\r"
                "4{Down 3}\r\x1b");
-    // North to room 100 (listed after the new room) through a locked oak door.
+    // North to room 100 (listed before the new room) through a locked oak door.
     queue_keys(con,
                "N"
-               "1{Down 2}\r"
+               "1{Down}\r"
                "2{Down}\r"
                "3door\r"
                "444"
@@ -82,6 +85,47 @@ TEST_F(room_editing, a_room_made_in_the_forms_is_saved_whole_and_walked_through)
                           "* TRIGGER - block_exit(Prevent)\n"),
               std::string::npos)
         << walked;
+}
+
+TEST_F(room_editing,
+       a_typed_vnum_of_another_area_is_saved_and_read_back_and_a_prefix_picks_a_room) {
+    folder.write_file("ALPHA.ARE",
+                      area_file("#101\nHall~\nA bare hall.\n~\n1 8 3\nS\n", "", "", ""));
+    memory_console con;
+    menu_script menu(con);
+    menu.load(0);
+    menu.choose(edit_line);
+    queue_keys(con, "{Down 3}\r");  // Edit Rooms
+    queue_keys(con, "\r");          // room 100
+    queue_keys(con, "N13001\r");    // north to room 3001 of another area
+    queue_keys(con, "2{Down}\r");   // a door
+    queue_keys(con, "53050\r");     // locked by object 3050 of another area
+    con.then([] {
+        EXPECT_NE(find_on_screen("To Room: #3001: (Unknown)"), 0) << screen_dump();
+        EXPECT_NE(find_on_screen("Key: #3050: (Unknown)"), 0) << screen_dump();
+    });
+    queue_keys(con, "\x1b");
+    queue_keys(con, "E110\r");  // "10" begins the vnums 100 and 101: the first of them
+    con.then([] { EXPECT_NE(find_on_screen("To Room: #100: A Room"), 0) << screen_dump(); });
+    queue_keys(con, "\x1b\x1b\x1b\x1b");  // the exit, the room, the room list, the area menu
+    menu.choose(save_line);
+    menu.exit_program();
+    EXPECT_EQ(run_program(), 0);
+    EXPECT_TRUE(con.script_done());
+
+    const std::string saved = folder.read_file("ALPHA.ARE");
+    EXPECT_NE(saved.find("#100\nA Room~\nYou see an empty room.\n~\n1 0 1\n"
+                         "D0\n\n~\n~\n1 3050 3001\nD1\n\n~\n~\n0 0 100\nS\n"),
+              std::string::npos)
+        << saved;
+    area_class area;
+    load_area_text(area, saved);
+    const room_class* room = find_room(100);
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->exits[0].to_room, 3001);
+    EXPECT_EQ(room->exits[0].key, 3050);
+    EXPECT_EQ(room->exits[1].to_room, 100);
+    area.clear();
 }
 
 }  // namespace

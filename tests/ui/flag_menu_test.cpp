@@ -119,6 +119,30 @@ TEST_F(flag_menu_test, enter_toggles_the_mark_and_returns_the_line) {
     EXPECT_EQ(list->marks, std::string(" \n \n \n \n "));
 }
 
+TEST_F(flag_menu_test, home_and_end_go_to_the_first_and_last_line_and_enter_toggles_it) {
+    make(30, {});
+    queue_keys(con, "{End}{Enter}");
+    EXPECT_EQ(window->select(3), 29);
+    EXPECT_EQ(window->first, 19);
+    queue_keys(con, "{Home}{Enter}");
+    EXPECT_EQ(window->select(29), 0);
+    EXPECT_EQ(window->first, 0);
+    EXPECT_TRUE(list->marked(29));
+    EXPECT_TRUE(list->marked(0));
+    ASSERT_TRUE(con.run_until_keys_run_out([&] { window->select(0); }));
+    check_page();
+}
+
+TEST_F(flag_menu_test, its_help_says_that_enter_toggles) {
+    make(5, {});
+    queue_keys(con, "{F1}");
+    con.then([] {
+        EXPECT_NE(find_on_screen("Enter     toggles the line's flag"), 0) << screen_dump();
+        EXPECT_NE(find_on_screen("Home/End  first or last line"), 0) << screen_dump();
+    });
+    EXPECT_TRUE(con.run_until_keys_run_out([&] { window->select(0); }));
+}
+
 TEST_F(flag_menu_test, keys_that_leave_without_toggling) {
     const struct {
         const char* name;

@@ -26,6 +26,18 @@ bool all_named(const std::vector<key_help>& lines) {
 TEST(key_help_window, each_fixed_screen_lists_its_table_on_f1_and_question_mark) {
     memory_console con;
     char lines[] = "one\ntwo";
+    pick_typing vnum_jumps;
+    vnum_jumps.jump = list_jump::vnums;
+    pick_typing letter_jumps;
+    letter_jumps.jump = list_jump::letters;
+    const auto pick_list = [&lines](const char* caption, const pick_typing& typing) {
+        return [&lines, caption, typing] {
+            s_menu list(lines, 21, 6, 59, 20, 4, 7, 12, caption, 26);
+            list.typing = typing;
+            list.draw();
+            list.select(0);
+        };
+    };
     const struct {
         const char* name;
         const char* keys;
@@ -33,24 +45,17 @@ TEST(key_help_window, each_fixed_screen_lists_its_table_on_f1_and_question_mark)
         std::function<void()> run;
     } screens[] = {
         {"pick list with a caption", "{F1}", pick_key_help(true),
-         [&] {
-             s_menu list(lines, 21, 6, 59, 20, 4, 7, 12, "Press 'C' to Create", 26);
-             list.draw();
-             list.select(0);
-         }},
-        {"pick list", "?", pick_key_help(false),
-         [&] {
-             s_menu list(lines, 21, 6, 59, 20, 4, 7, 12);
-             list.draw();
-             list.select(0);
-         }},
+         pick_list("Press 'C' to Create", {})},
+        {"pick list", "?", pick_key_help(false), pick_list(nullptr, {})},
+        {"record picker", "{F1}", pick_key_help(false, vnum_jumps), pick_list(nullptr, vnum_jumps)},
+        {"value picker", "?", pick_key_help(false, letter_jumps), pick_list(nullptr, letter_jumps)},
         {"menu", "?", menu_key_help(),
          [&] {
              menu m(lines, 30, 8, 50, 18, 3, 7, 15);
              m.draw();
              m.select(0);
          }},
-        {"list that offers the find", "{F1}", pick_key_help(true, true),
+        {"list that offers the find", "{F1}", pick_key_help(true, {}, true),
          [&] {
              s_menu list(lines, 21, 6, 59, 20, 4, 7, 12, "Press 'C' to Create", 26);
              list.offers_find = true;
@@ -79,7 +84,30 @@ TEST(key_help_window, each_fixed_screen_lists_its_table_on_f1_and_question_mark)
     EXPECT_EQ(menu_key_help().size() + 2, with_find.size()) << "the find keys only where offered";
     EXPECT_EQ(with_find[with_find.size() - 3].key, "Ctrl-F");
     EXPECT_EQ(with_find[with_find.size() - 2].key, "/");
-    EXPECT_EQ(pick_key_help(false).size() + 2, pick_key_help(false, true).size());
+    EXPECT_EQ(pick_key_help(false).size() + 2, pick_key_help(false, {}, true).size());
+}
+
+TEST(key_help_window, a_pick_list_names_the_keys_that_jump_where_they_jump) {
+    const auto named = [](const std::vector<key_help>& lines, const std::string& key) {
+        for (const key_help& line : lines)
+            if (line.key == key) return line.words;
+        return std::string();
+    };
+    pick_typing vnums;
+    vnums.jump = list_jump::vnums;
+    pick_typing letters;
+    letters.jump = list_jump::letters;
+    EXPECT_EQ(named(pick_key_help(false), "Home/End"), "first or last line");
+    EXPECT_EQ(named(pick_key_help(false), "digits"), "");
+    EXPECT_EQ(named(pick_key_help(false), "Backspace"), "");
+    EXPECT_EQ(named(pick_key_help(false, vnums), "digits"), "jump to a vnum");
+    EXPECT_EQ(named(pick_key_help(false, vnums), "letters"), "");
+    EXPECT_NE(named(pick_key_help(false, vnums), "Backspace"), "");
+    EXPECT_EQ(named(pick_key_help(false, letters), "letters"),
+              "jump to the next line starting with them");
+    EXPECT_EQ(named(pick_key_help(false, letters), "digits"), "");
+    vnums.enter_words = "edit";
+    EXPECT_EQ(named(pick_key_help(true, vnums), "Enter"), "edit");
 }
 
 TEST(key_help_window, any_key_closes_it_and_puts_the_screen_back) {

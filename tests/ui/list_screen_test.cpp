@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <list>
 #include <string>
 #include <vector>
@@ -164,6 +165,54 @@ TEST_F(list_screen_engine, a_line_feed_in_a_name_is_shown_as_a_blank_and_one_lin
     run_list_screen(screen());
     EXPECT_EQ(first_row, "#: one two   ");
     EXPECT_EQ(edited, (std::vector<std::string>{"three"}));
+}
+
+TEST_F(list_screen_engine, digits_jump_to_a_vnum_and_letters_keep_their_meaning) {
+    add({"1200", "1300", "3001"});
+    list_screen<named> s = screen();
+    s.vnum = [](const named& n) { return std::atoi(n.name.c_str()); };  // "new 1": 0
+    queue_keys(con, "13\r");  // the list comes back on the line of 1300
+    queue_keys(con, "3\r");
+    queue_keys(con, "xc");  // "c" creates
+    con.key(key_escape);
+    run_list_screen(s);
+    EXPECT_EQ(edited, (std::vector<std::string>{"1300", "3001", "new 1"}));
+}
+
+TEST_F(list_screen_engine, the_help_window_of_a_list_screen_exactly) {
+    add({"1200"});
+    list_screen<named> s = screen();
+    s.vnum = [](const named& n) { return std::atoi(n.name.c_str()); };
+    const char* const rows[] = {
+        "",
+        "Up         previous line",
+        "Down       next line",
+        "PgUp       previous page",
+        "PgDn       next page",
+        "Home/End   first or last line",
+        "digits     jump to a vnum",
+        "Backspace  take back a typed character",
+        "Enter      edit",
+        "Esc        go back",
+        "C          create a new one",
+        "F1         this help",
+        "",
+    };
+    constexpr int left = 20, right = 61, top = 6;
+    queue_keys(con, "{F1}");
+    con.then([&] {
+        EXPECT_EQ(screen_text(top, left, right), "\xC9" + std::string(40, '\xCD') + "\xBB");
+        for (int at = 0; at < 13; ++at) {
+            std::string inside = rows[at][0] ? std::string(" ") + rows[at] : "";
+            inside.resize(40, ' ');
+            EXPECT_EQ(screen_text(top + 1 + at, left, right), "\xBA" + inside + "\xBA")
+                << screen_dump();
+        }
+        EXPECT_EQ(screen_text(top + 14, left, right), "\xC8" + std::string(40, '\xCD') + "\xBC");
+        EXPECT_EQ(screen_attrs(top + 9, left, right),
+                  "47" + std::string(5, 'c') + std::string(34, '7') + "4");
+    });
+    EXPECT_TRUE(con.run_until_keys_run_out([&] { run_list_screen(s); }));
 }
 
 TEST_F(list_screen_engine, the_list_and_its_caption_leave_the_screen_as_they_found_it) {

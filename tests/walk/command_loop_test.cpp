@@ -7,6 +7,7 @@
 #include "model/room_class.h"
 #include "platform/console.h"
 #include "screen_text.h"
+#include "support/key_script.h"
 #include "walk/text_buffer.h"
 #include "walk/walk_commands.h"
 #include "walk/walk_through.h"
@@ -20,7 +21,7 @@ const char* const help_overview =
     "Help is available for non-obvious commands, the commands are:\n down\n east\n goto\n help\n"
     " kill\n look\n medit\n mload\n mpurge\n north\n oedit\n oload\n opurge\n poke\n quit\n"
     " rcreate\n redit\n south\n up\n west\n where\n map\n open\n close\n lock\n unlock\n"
-    " dig\n";
+    " dig\n undo\n redo\n";
 
 TEST_F(command_loop_test, whole_session_transcript) {
     walk({"", "x", "e"});
@@ -156,6 +157,20 @@ TEST_F(command_loop_test, help_texts_take_the_whole_argument_ignoring_case) {
         SCOPED_TRACE(c.line);
         EXPECT_EQ(answer(c.line), c.answer);
     }
+}
+
+TEST_F(command_loop_test, f1_on_an_empty_line_is_help_and_with_text_typed_does_nothing) {
+    const std::string look = answer("look");
+    queue_keys(con, "{F1}");        // the same as "help"
+    queue_keys(con, "lo{F1}ok\r");  // F1 neither ends the line nor goes into it
+    queue_keys(con, "?\r");         // "?" is typed as it is
+    queue_keys(con, "quit\r");
+    run_walk_through();
+    const std::string prompt = "<1000hp 1000ma 1000mv > ";
+    EXPECT_NE(transcript.find(prompt + "\n" + help_overview + "\n" + prompt + "look\n" + look +
+                              "\n" + prompt + "?\nHuh?\n"),
+              std::string::npos)
+        << transcript;
 }
 
 TEST_F(command_loop_test, an_overlong_line_is_cut_to_the_work_buffer) {

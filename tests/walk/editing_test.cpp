@@ -37,8 +37,9 @@ TEST_F(editing_test, refusals_are_one_line_and_change_nothing) {
     }
 }
 
-TEST_F(editing_test, a_loaded_reset_stays_and_the_room_is_shown_again_from_row_2) {
+TEST_F(editing_test, a_loaded_reset_left_naming_nothing_goes_and_the_room_is_shown_from_row_2) {
     const int mob_resets_before = record_count(mob_reset_list);
+    const int obj_resets_before = record_count(obj_reset_list);
     std::vector<std::string> rows;
     std::string row_2_colours;
     queue_keys(con, "mload{Enter}");
@@ -54,10 +55,24 @@ TEST_F(editing_test, a_loaded_reset_stays_and_the_room_is_shown_again_from_row_2
     EXPECT_EQ(rows[0], std::string(80, ' '));
     EXPECT_EQ(rows[1].substr(0, 22), " [3000] The Gate Hall ");
     EXPECT_EQ(row_2_colours, std::string(20, '7'));  // whatever colour the form left
-    EXPECT_EQ(record_count(mob_reset_list), mob_resets_before + 1);
+    // Neither reset named what it places, so neither is kept (the game refuses such a reset).
+    EXPECT_EQ(record_count(mob_reset_list), mob_resets_before);
+    EXPECT_EQ(record_count(obj_reset_list), obj_resets_before);
     const std::string last_look = transcript.substr(transcript.rfind("look\n"));
-    EXPECT_NE(last_look.find("(Mobile #0 - Not in Area)\n"), std::string::npos) << last_look;
-    EXPECT_NE(last_look.find("(Object #0 - Not in Area)\n"), std::string::npos) << last_look;
+    EXPECT_EQ(last_look.find("#0 - Not in Area"), std::string::npos) << last_look;
+}
+
+TEST_F(editing_test, a_loaded_reset_given_its_mobile_stays_in_the_room) {
+    const int mob_resets_before = record_count(mob_reset_list);
+    queue_keys(con, "mload{Enter}1{Enter}{Esc}");  // picks the first mobile of the list
+    queue_keys(con, "quit{Enter}");
+    run_walk_through();
+
+    ASSERT_EQ(record_count(mob_reset_list), mob_resets_before + 1);
+    reset_class* last = mob_reset_list;
+    while (last->next) last = last->next;
+    EXPECT_GT(last->argument1, 0);
+    EXPECT_EQ(last->argument3, 3000);
 }
 
 TEST_F(editing_test, redit_with_a_direction_opens_the_exit_form_over_the_text_and_puts_it_back) {

@@ -1,11 +1,13 @@
-// The help window (F1) of every form lists every key the form's table binds, so a field
-// added without a label or an edit kind shows up here.
+// The help window (F1) of every form, the editors' and the menus', lists every key the
+// form's table binds, so a field added without a label or an edit kind shows up here.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "base/owned_string.h"
 #include "editors/area_header_form.h"
 #include "editors/exit_editor.h"
 #include "editors/mob_editor.h"
@@ -14,6 +16,9 @@
 #include "editors/reset_group_editor.h"
 #include "editors/room_editor.h"
 #include "editors/shop_editor.h"
+#include "menus/area_creation.h"
+#include "menus/other_options.h"
+#include "menus/revnum.h"
 #include "model/mob_class.h"
 #include "model/obj_class.h"
 #include "model/reset_class.h"
@@ -79,6 +84,8 @@ TEST_F(form_help, every_form_names_every_key_its_table_binds) {
     reset_class* give = new reset_class('G');
     area_class area;
     area.area_number = 12;
+    replace_string(area.file_name, "KEEP.ARE");
+    area_class no_area;
     // Each screen with the keys that lead to it from the one opened.
     const struct {
         const char* name;
@@ -98,6 +105,10 @@ TEST_F(form_help, every_form_names_every_key_its_table_binds) {
         {"equip reset", "", [&] { edit_equip_reset(*equip); }},
         {"give reset", "", [&] { edit_give_reset(*give); }},
         {"area header", "", [&] { edit_area_header(area); }},
+        {"other options", "", [&] { other_options(area); }},
+        {"re-vnum", "", [&] { revnum_area(area); }},
+        // Last: a new area clears the records of the one before.
+        {"create area", "", [&] { create_area(no_area); }},
     };
     for (const auto& screen : screens) {
         SCOPED_TRACE(screen.name);
@@ -115,6 +126,57 @@ TEST_F(form_help, a_key_that_no_label_names_is_named_by_its_description) {
         EXPECT_NE(find_on_screen("make the way back to this room"), 0) << screen_dump();
     });
     EXPECT_TRUE(con.run_until_keys_run_out([&] { edit_exit(*room, 0); }));
+}
+
+TEST_F(form_help, the_mobile_forms_window_exactly) {
+    mob_class* mob = new mob_class(int16_t{1201});
+    const struct {
+        const char* key;
+        const char* words;
+    } lines[] = {
+        {"", ""},
+        {"1", "1. Names: - opens the text editor"},
+        {"2", "2. Short Description: - opens the text editor"},
+        {"3", "3. Long Description: - opens the text editor"},
+        {"4", "4. Level: - number: digits, Enter or Esc ends"},
+        {"5", "5. Alignment: - number: digits, Enter or Esc ends"},
+        {"6", "6. Sex: - cycles"},
+        {"7", "7. Affect Flags - opens the flag list"},
+        {"8", "8. Action Flags - opens the flag list"},
+        {"A", "A. Animal? - toggles"},
+        {"N", "N. No-Wear? - toggles"},
+        {"9", "9. Special Function: - opens a list"},
+        {"L", "L. Languages Known - opens the flag list"},
+        {"P", "P. Preferred: - opens a list"},
+        {"0", "0. Look Description: - opens the text editor"},
+        {"*", "delete this record"},
+        {"Esc", "keep and go back"},
+        {"!", "copy this record"},
+        {"F1", "this help"},
+        {"", ""},
+    };
+    constexpr int left = 12, right = 69, top = 2, inside = right - left - 1;
+    queue_keys(con, "{F1}");
+    con.then([&] {
+        EXPECT_EQ(screen_text(top, left, right), "\xC9" + std::string(inside, '\xCD') + "\xBB");
+        EXPECT_EQ(screen_attrs(top, left, right), std::string(inside + 2, '3'));
+        int row = top + 1;
+        for (const auto& line : lines) {
+            SCOPED_TRACE(line.words);
+            std::string text = line.key[0] ? " " + std::string(line.key) : "";
+            text.resize(6, ' ');
+            text += line.words;
+            text.resize(inside, ' ');
+            const size_t key_width = std::strlen(line.key);
+            EXPECT_EQ(screen_text(row, left, right), "\xBA" + text + "\xBA") << screen_dump();
+            EXPECT_EQ(screen_attrs(row, left, right), "37" + std::string(key_width, 'b') +
+                                                          std::string(inside - 1 - key_width, '7') +
+                                                          "3");
+            ++row;
+        }
+        EXPECT_EQ(screen_text(row, left, right), "\xC8" + std::string(inside, '\xCD') + "\xBC");
+    });
+    EXPECT_TRUE(con.run_until_keys_run_out([&] { edit_mobile(*mob); }));
 }
 
 }  // namespace

@@ -1,0 +1,88 @@
+#include "check/check_codes.h"
+
+const std::vector<check_code>& check_codes() {
+    static const std::vector<check_code> codes = {
+        {"parse-error", severity::error, "the reader stops: the message and the line"},
+        {"duplicate-vnum", severity::error,
+         "a mobile, object or room vnum defined twice, in one file or two"},
+        {"reset-missing-mobile", severity::error, "a reset names a mobile that no area has"},
+        {"reset-missing-object", severity::error, "a reset names an object that no area has"},
+        {"reset-missing-room", severity::error, "a reset names a room that no area has"},
+        {"defined-later", severity::error,
+         "a reset, shop or special names a record that only a file later in the boot list "
+         "defines (the server resolves while it reads)"},
+        {"door-reset-no-exit", severity::error,
+         "a D reset on a direction where the room has no exit"},
+        {"door-reset-no-door", severity::error, "a D reset on an exit without a door"},
+        {"door-reset-state", severity::error, "a D reset whose state is not 0, 1 or 2"},
+        {"reset-exit-count", severity::error, "an R reset whose exit count is not 0 to 6"},
+        {"reset-without-mobile", severity::error, "an E or G reset with no M reset before it"},
+        {"shop-keeper-missing", severity::error, "a shop whose keeper no area has"},
+        {"special-mobile-missing", severity::error,
+         "a #SPECIALS line for a mobile that no area has"},
+        {"exit-missing-room", severity::error,
+         "an exit to a room that no area has (a warning for files given one by one: the room "
+         "may be in a file not given)"},
+        {"unknown-special", severity::error, "a special function that SPECFUNS.LST does not name"},
+        {"unknown-spell", severity::error,
+         "a spell of a potion, scroll, pill, wand or staff that SPELLS.LST does not name (a "
+         "warning for other objects and a mobile's spec_one_spell)"},
+        {"boot-list-missing", severity::error, "area.lst names a file that is not there"},
+        {"boot-list-case", severity::error,
+         "area.lst names a file whose name differs in letter case"},
+        {"boot-list-unended", severity::error, "area.lst has no \"$\" line"},
+        {"unreadable", severity::error, "a path that does not exist or cannot be read"},
+        {"door-one-side", severity::warning, "a door on one side of an exit only"},
+        {"exit-twice", severity::warning,
+         "a room with two exits in one direction: the second replaces the first"},
+        {"reset-out-of-range", severity::warning,
+         "an E reset's wear location outside the server's 0 to 20, when there is no "
+         "WEARLOC.LST (an error for a D reset's direction outside 0 to 5, which the server "
+         "refuses)"},
+        {"key-never-loaded", severity::warning,
+         "an exit's or container's key that exists, but that no reset loads"},
+        {"container-not-placed", severity::warning,
+         "a P reset fills a container that no reset places"},
+        {"value-out-of-range", severity::warning,
+         "charges above the maximum, drink units above the capacity, minimum damage above "
+         "the maximum, a weight or cost below 0"},
+        {"door-reset-mismatch", severity::warning, "the two sides of a door are reset differently"},
+        {"key-missing", severity::warning, "an exit's or container's key that no object is"},
+        {"put-not-container", severity::warning,
+         "a P reset into an object that is not a container"},
+        {"wear-location-mismatch", severity::warning,
+         "an E reset on a wear location the object cannot be worn on"},
+        {"wear-location-taken", severity::warning,
+         "two E resets on one wear location of one mobile"},
+        {"entry-record-missing", severity::warning,
+         "a #RSPECS or #TRIGGERS line for a missing room"},
+        {"unknown-flag", severity::warning, "a flag bit that the list file does not name"},
+        {"unknown-item-type", severity::warning, "an item type that ITYPES.LST does not name"},
+        {"unknown-sector", severity::warning, "a sector that SECTORS.LST does not name"},
+        {"unknown-wear-location", severity::warning,
+         "an E reset's wear location that WEARLOC.LST does not name"},
+        {"unknown-room-special", severity::warning, "a room special that RSPECS.LST does not name"},
+        {"unknown-trigger", severity::warning, "a trigger that TRIGGERS.LST does not name"},
+        {"one-way-exit", severity::note,
+         "the room an exit leads to has no exit back the opposite way"},
+        {"mobile-not-placed", severity::note, "no reset places the mobile"},
+        {"object-not-placed", severity::note, "no reset places the object"},
+        {"room-unreachable", severity::note, "no exit of another room leads to it"},
+        {"vnum-outside-area", severity::note, "a record numbered outside the area's own hundreds"},
+        {"rewritten-on-save", severity::note,
+         "saving in the editor would change the file from this line on"},
+        {"shop-without-race", severity::note,
+         "a shop line of the older form, read with race 0 (Human)"},
+        {"description-style", severity::note,
+         "a room's description or an object's long description with a tab, trailing blanks "
+         "or a control byte"},
+        {"held-back", severity::note,
+         "findings about vnums that a file which could not be read whole may define: "
+         "counted, not reported"},
+        {"lists-missing", severity::note, "list files not found: their checks are skipped"},
+        {"lists-from-data-folder", severity::note,
+         "list files taken from the data folder, not the world's own: what rests on them is a "
+         "warning"},
+    };
+    return codes;
+}
