@@ -20,7 +20,20 @@ struct action_case {
     const char* what;
     bool in_walk;      // the action, and its undo and redo, in the walk-through
     const char* keys;  // from the menu of the area (or the walk's prompt)
+    // How many exit lines ("D0" to "D5") the action adds to the file, where that shows
+    // that it did all it should (both sides of a link); -1: not looked at.
+    int exit_lines_added = -1;
 };
+
+// The exit lines of a saved area file.
+int exit_lines(const std::string& file) {
+    int count = 0;
+    for (size_t at = file.find("\nD"); at != std::string::npos; at = file.find("\nD", at + 1))
+        if (at + 3 < file.size() && file[at + 2] >= '0' && file[at + 2] <= '5' &&
+            file[at + 3] == '\n')
+            ++count;
+    return count;
+}
 
 const action_case actions[] = {
     {"edit a mobile's level", false, "{Down}{Enter}{Down 2}{Enter}49{Enter}{Esc}{Esc}{Esc}"},
@@ -29,8 +42,11 @@ const action_case actions[] = {
     {"re-vnum", false, "{Down 8}{Enter}2113{Enter}V{Esc}{Esc}"},
     {"a shop deleted from its form", false, "{Down 7}{Enter}{Enter}*{Esc}{Esc}"},
     {"change the header", false, "{Enter}1The New Keep{Enter}{Esc}{Esc}"},
-    {"rcreate in the walk-through", true, "rcreate south{Enter}"},
-    {"dig in the walk-through", true, "dig south 1203{Enter}"},
+    {"rcreate in the walk-through", true, "rcreate south{Enter}", 2},
+    {"dig in the walk-through", true, "dig south 1203{Enter}", 2},
+    // West of the gate to the cellar's end, and "B" for the way back east.
+    {"an exit made with its way back", false,
+     "{Down 3}{Enter}{Enter}W11212{Enter}B{Enter}{Esc}{Esc}{Esc}{Esc}", 2},
 };
 
 class undo_redo : public editor_test, public ::testing::WithParamInterface<action_case> {
@@ -75,6 +91,8 @@ TEST_P(undo_redo, the_action_is_taken_back_and_brought_again_to_the_byte) {
     EXPECT_EQ(run_program(), 0);
     EXPECT_TRUE(con.script_done());
     EXPECT_NE(after, before);
+    if (action.exit_lines_added >= 0)
+        EXPECT_EQ(exit_lines(after) - exit_lines(before), action.exit_lines_added);
     EXPECT_EQ(undone, before);
     EXPECT_EQ(redone, after);
 }
