@@ -41,7 +41,12 @@ public:
             ++at_;
     }
     void pass_white_space() {
-        while (is_white_space(peek())) pass();
+        if (given_back_ >= 0) {
+            if (!is_white_space(given_back_)) return;
+            pass();
+        }
+        for (; at_ < end_ && is_white_space(static_cast<unsigned char>(*at_)); ++at_)
+            feeds_ += *at_ == '\n';
     }
     void take() {
         f_->consume(static_cast<size_t>(at_ - start_));
