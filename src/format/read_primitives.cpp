@@ -41,7 +41,12 @@ public:
             ++at_;
     }
     void pass_white_space() {
-        while (is_white_space(peek())) pass();
+        if (given_back_ >= 0) {
+            if (!is_white_space(given_back_)) return;
+            pass();
+        }
+        for (; at_ < end_ && is_white_space(static_cast<unsigned char>(*at_)); ++at_)
+            feeds_ += *at_ == '\n';
     }
     void take() {
         f_->consume(static_cast<size_t>(at_ - start_));
@@ -136,7 +141,7 @@ std::string_view next_string(read_context* f, bool kept) {
 // so that a long chain of terms cannot exhaust the stack. False when a term has no digit:
 // the byte that is not one is then consumed, as get() gives it.
 template <typename T, bool signed_terms>
-bool read_terms(read_context* f, T* value) {
+bool read_terms_ahead(read_context* f, T* value) {
     lookahead ahead(f);
     T sum = 0;
     for (;;) {
@@ -161,6 +166,35 @@ bool read_terms(read_context* f, T* value) {
         ahead.pass();
     }
     ahead.take();  // the byte after the number stays unread
+    *value = sum;
+    return true;
+}
+
+// read_terms_ahead for the common case, straight on the file's bytes: no byte given back
+// and every term with its digits. Anything else is left to read_terms_ahead, from the
+// start, for nothing has been consumed yet.
+template <typename T, bool signed_terms>
+bool read_terms(read_context* f, T* value) {
+    if (f->byte_given_back()) return read_terms_ahead<T, signed_terms>(f, value);
+    const std::string_view rest = f->unread();
+    const char* at = rest.data();
+    const char* const end = at + rest.size();
+    int64_t feeds = 0;
+    T sum = 0;
+    for (;;) {
+        for (; at < end && is_white_space(static_cast<unsigned char>(*at)); ++at)
+            feeds += *at == '\n';
+        bool negative = false;
+        if (signed_terms && at < end && (*at == '+' || *at == '-')) negative = *at++ == '-';
+        if (at == end || !is_digit(*at)) return read_terms_ahead<T, signed_terms>(f, value);
+        T term = 0;
+        for (; at < end && is_digit(*at); ++at) term = static_cast<T>(term * 10 + (*at - '0'));
+        sum = static_cast<T>(sum + (negative ? static_cast<T>(-term) : term));
+        if (at == end || *at != '|') break;
+        ++at;
+    }
+    f->consume(static_cast<size_t>(at - rest.data()));
+    f->line_number += feeds;
     *value = sum;
     return true;
 }
