@@ -23,7 +23,6 @@
 #include "model/mob_class.h"
 #include "model/obj_class.h"
 #include "model/room_class.h"
-#include "model/sort_by_vnum.h"
 #include "platform/memory_console.h"
 #include "platform/text_file.h"
 
@@ -132,16 +131,10 @@ std::optional<saved_area> load_and_save(const std::string& bytes, edit_choices* 
     read_context in(file);
     if (guarded_read([&] { read_area_file(area, &in); })) return std::nullopt;
     arrange_read_area(area);
-    if (choices) {
+    if (choices)
         for (unsigned n = 1 + choices->next(8); n > 0; --n) edit_once(area, *choices);
-        // New records join their list at its head; the save writes the list as it is
-        // and the next load sorts it. Sorted here, the edited area saves as it will read.
-        sort_by_vnum(mob_list);
-        sort_by_vnum(obj_list);
-        sort_by_vnum(room_list);
-    }
-    return saved_area{area_file_bytes(area),
-                      shares_a_vnum(mob_list) || shares_a_vnum(obj_list) || shares_a_vnum(room_list)};
+    return saved_area{area_file_bytes(area), shares_a_vnum(mob_list) || shares_a_vnum(obj_list) ||
+                                                 shares_a_vnum(room_list)};
 }
 
 [[noreturn]] void fail(const char* what, const std::string& saved) {
