@@ -21,14 +21,23 @@ public:
                   const std::vector<room_class*>& rooms)
         : mobiles_(mobiles), objects_(objects), rooms_(rooms) {}
 
-    void mobile(area_output& out, int16_t vnum) const {
-        write_comment(out, mobiles_.find(vnum), &mob_class::short_description);
-    }
-    void object(area_output& out, int16_t vnum) const {
-        write_comment(out, objects_.find(vnum), &obj_class::short_description);
-    }
-    void room(area_output& out, int16_t vnum) const {
-        write_comment(out, rooms_.find(vnum), &room_class::title);
+    // What a comment names for a reset's number.
+    enum class kind : char { nothing, mobile, object, room };
+
+    void name(area_output& out, kind named, int16_t vnum) const {
+        switch (named) {
+            case kind::mobile:
+                write_comment(out, mobiles_.find(vnum), &mob_class::short_description);
+                break;
+            case kind::object:
+                write_comment(out, objects_.find(vnum), &obj_class::short_description);
+                break;
+            case kind::room:
+                write_comment(out, rooms_.find(vnum), &room_class::title);
+                break;
+            case kind::nothing:
+                break;
+        }
     }
 
 private:
@@ -46,48 +55,42 @@ private:
     vnum_index<room_class> rooms_;
 };
 
+// How each type's line goes on after its first two numbers: whether its third number is
+// written, and what its comment names for the first and the third number.
+struct reset_form {
+    char type;
+    bool third_number;
+    comment_names::kind first;
+    comment_names::kind third;
+};
+
+using named = comment_names::kind;
+const reset_form reset_forms[] = {
+    {'M', true, named::mobile, named::room},     {'O', true, named::object, named::room},
+    {'P', true, named::object, named::object},   {'E', true, named::object, named::nothing},
+    {'G', false, named::object, named::nothing}, {'D', true, named::room, named::nothing},
+    {'R', false, named::room, named::nothing},
+};
+
+const reset_form* form_of(char type) {
+    for (const reset_form& form : reset_forms)
+        if (form.type == type) return &form;
+    return nullptr;
+}
+
 void write_line(const reset_class& reset, area_output& out, const comment_names& names) {
-    const int16_t argument1 = reset.argument1;
-    const int16_t argument3 = reset.argument3;
-    out.character(reset.type).text(" 0 ").number(argument1).character(' ');
+    out.character(reset.type).text(" 0 ").number(reset.argument1).character(' ');
     out.number(reset.argument2).character(' ');
-    switch (reset.type) {
-        case 'M':
-            out.number(argument3).text("  * ");
-            names.mobile(out, argument1);
-            out.text(" -> ");
-            names.room(out, argument3);
-            break;
-        case 'O':
-            out.number(argument3).text("  * ");
-            names.object(out, argument1);
-            out.text(" -> ");
-            names.room(out, argument3);
-            break;
-        case 'P':
-            out.number(argument3).text("  * ");
-            names.object(out, argument1);
-            out.text(" -> ");
-            names.object(out, argument3);
-            break;
-        case 'E':
-            out.number(argument3).text("  * ");
-            names.object(out, argument1);
-            break;
-        case 'G':
-            out.text(" * ");
-            names.object(out, argument1);
-            break;
-        case 'D':
-            out.number(argument3).text("  * ");
-            names.room(out, argument1);
-            break;
-        case 'R':
-            out.text(" * ");
-            names.room(out, argument1);
-            break;
-        default:
-            return;  // no list holds a reset of another type
+    const reset_form* form = form_of(reset.type);
+    if (!form) return;  // no list holds a reset of another type
+    if (form->third_number)
+        out.number(reset.argument3).text("  * ");
+    else
+        out.text(" * ");
+    names.name(out, form->first, reset.argument1);
+    if (form->third != named::nothing) {
+        out.text(" -> ");
+        names.name(out, form->third, reset.argument3);
     }
     out.character('\n');
 }

@@ -50,19 +50,25 @@ void touch_later(const char* name) {
     ASSERT_EQ(::utimensat(AT_FDCWD, name, times, 0), 0);
 }
 
+// Loads ALPHA.ARE, changes it (a room made in the walk-through), and then gives the file on
+// disk a later time, as another editor's save would.
+void change_loaded_alpha_then_touch_it(memory_console& con, menu_script& keys) {
+    keys.load(0);
+    keys.choose(walk_line);
+    con.type("rcreate west");
+    con.key(key_enter);
+    con.type("quit");
+    con.key(key_enter);
+    con.then([] { touch_later("ALPHA.ARE"); });
+}
+
 TEST_F(changes_by_others, save_asks_before_writing_over_a_file_changed_since_the_load) {
     for (int answer : {'N', 'y'}) {
         SCOPED_TRACE(static_cast<char>(answer));
         folder.write_file("ALPHA.ARE", alpha_area);
         memory_console con;
         menu_script keys(con);
-        keys.load(0);
-        keys.choose(walk_line);
-        con.type("rcreate west");
-        con.key(key_enter);
-        con.type("quit");
-        con.key(key_enter);
-        con.then([] { touch_later("ALPHA.ARE"); });
+        change_loaded_alpha_then_touch_it(con, keys);
         keys.choose(save_line);
         expect_message(con,
                        " ALPHA.ARE was changed on disk\n"
@@ -89,13 +95,7 @@ TEST_F(changes_by_others, save_first_before_a_load_asks_too) {
     folder.write_file("BETA.ARE", alpha_area);
     memory_console con;
     menu_script keys(con);
-    keys.load(0);
-    keys.choose(walk_line);
-    con.type("rcreate west");
-    con.key(key_enter);
-    con.type("quit");
-    con.key(key_enter);
-    con.then([] { touch_later("ALPHA.ARE"); });
+    change_loaded_alpha_then_touch_it(con, keys);
     keys.load(1);
     con.key('Y');  // to "Save First(Y/N)?"
     expect_message(con,
@@ -104,9 +104,8 @@ TEST_F(changes_by_others, save_first_before_a_load_asks_too) {
                    " Save over it (Y/N)?\n");
     con.key('N');
     keys.exit_program();
-    con.then([] {
-        EXPECT_NE(find_on_screen("Save Current Area First(Y/N)?"), 0) << screen_dump();
-    });
+    con.then(
+        [] { EXPECT_NE(find_on_screen("Save Current Area First(Y/N)?"), 0) << screen_dump(); });
     con.key('N');
     EXPECT_EQ(run_program(), 0);
     EXPECT_TRUE(con.script_done());
