@@ -217,6 +217,16 @@ load_first_listed_area() {
     wait_until test -s "$backup" || fail "$name was not loaded: no backup $backup"
 }
 
+# From the main menu: an unsaved change, a room made west of the first one in the
+# walk-through, which stays open at its prompt.
+make_a_room_in_the_walk_through() {
+    send_keys Down Down Down Enter  # Walk-Through Mode
+    wait_for_text "<1000hp 1000ma 1000mv >" || fail "no walk-through prompt"
+    send_text "rcreate west"
+    send_keys Enter
+    wait_for_text "Ok." || fail "rcreate did not answer"
+}
+
 pane_format() {
     e2e_tmux display-message -p -t "$E2E_SESSION" "$1"
 }

@@ -26,11 +26,7 @@ wait_for_text --timeout 60 "Create a New Area" || fail "the main menu did not ap
 load_first_listed_area KEEP.ARE
 
 # The change: a new room west of the first one, made in the walk-through.
-send_keys Down Down Down Enter  # Walk-Through Mode
-wait_for_text "<1000hp 1000ma 1000mv >" || fail "no walk-through prompt"
-send_text "rcreate west"
-send_keys Enter
-wait_for_text "Ok." || fail "rcreate did not answer"
+make_a_room_in_the_walk_through
 send_text "quit"
 send_keys Enter
 wait_for_text "Walk-Through Mode" || fail "quit did not return to the main menu"

@@ -13,15 +13,6 @@ start_and_load() {
     load_first_listed_area KEEP.ARE
 }
 
-# In the walk-through, a new room west of the first one.
-walk_and_build() {
-    send_keys Down Down Down Enter  # Walk-Through Mode
-    wait_for_text "<1000hp 1000ma 1000mv >" || fail "no walk-through prompt"
-    send_text "rcreate west"
-    send_keys Enter
-    wait_for_text "Ok." || fail "rcreate did not answer"
-}
-
 # Sends the signal to the program and checks how it ended: status, terminal, message.
 stop_with() {
     local signal=$1 status_wanted=$2 message=$3
@@ -41,7 +32,7 @@ stop_with() {
 
 # 1. A change, back in the main menu, then the hang-up.
 start_and_load
-walk_and_build
+make_a_room_in_the_walk_through
 send_text "quit"
 send_keys Enter
 wait_for_text "Walk-Through Mode" || fail "quit did not return to the main menu"
@@ -60,7 +51,7 @@ send_text "n"
 wait_for_text "Create a New Area" || fail "the main menu did not follow the question"
 [ -s "$E2E_DIR/KEEP.SAV" ] || fail "N did not leave KEEP.SAV"
 load_first_listed_area KEEP.ARE
-walk_and_build
+make_a_room_in_the_walk_through
 send_text "quit"
 send_keys Enter
 wait_for_text "Walk-Through Mode" || fail "quit did not return to the main menu"
@@ -96,7 +87,7 @@ stop_with HUP 129 ""
 
 # 4. SIGTERM in the middle of the walk, waiting for a command line.
 start_and_load
-walk_and_build
+make_a_room_in_the_walk_through
 stop_with TERM 143 "zonewright: unsaved changes written to KEEP.SAV"
 cmp -s "$E2E_DIR/KEEP.SAV" "$E2E_DIR/recovered.first" || fail "SIGTERM: KEEP.SAV differs from the saved change"
 rm "$E2E_DIR/KEEP.SAV"
@@ -106,7 +97,7 @@ start_and_load
 stop_with TERM 143 ""
 [ -e "$E2E_DIR/KEEP.SAV" ] && fail "SIGTERM: KEEP.SAV written without a change"
 start_and_load
-walk_and_build
+make_a_room_in_the_walk_through
 stop_with INT 130 "zonewright: unsaved changes written to KEEP.SAV"
 cmp -s "$E2E_DIR/KEEP.SAV" "$E2E_DIR/recovered.first" || fail "SIGINT: KEEP.SAV differs from the saved change"
 
@@ -123,7 +114,7 @@ status=$(wait_for_exit)
 #    walk: the recovery file is written all the same.
 rm -f "$E2E_DIR/KEEP.SAV"
 start_and_load
-walk_and_build
+make_a_room_in_the_walk_through
 e2e_tmux kill-server
 wait_until test -s "$E2E_DIR/KEEP.SAV" || { echo "FAIL: no KEEP.SAV after the terminal closed" >&2; exit 1; }
 cmp -s "$E2E_DIR/KEEP.SAV" "$E2E_DIR/recovered.first" \

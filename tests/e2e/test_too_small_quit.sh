@@ -38,11 +38,7 @@ clear_pane
 start_program
 wait_for_text --timeout 60 "Create a New Area" || fail "the main menu did not appear"
 load_first_listed_area KEEP.ARE
-send_keys Down Down Down Enter  # Walk-Through Mode
-wait_for_text "<1000hp 1000ma 1000mv >" || fail "no walk-through prompt"
-send_text "rcreate west"
-send_keys Enter
-wait_for_text "Ok." || fail "rcreate did not answer"
+make_a_room_in_the_walk_through
 shrink
 send_keys C-c
 status=$(wait_for_exit)

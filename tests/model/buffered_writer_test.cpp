@@ -13,6 +13,7 @@
 #include "model/area_writer.h"
 #include "platform/memory_console.h"
 #include "support/area_file_loading.h"
+#include "support/line_ends.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -63,16 +64,6 @@ std::string area_with_long_strings() {
            long_text +
            "\n~\n30 0 1\nS\n#0\n"
            "#RESETS\nM 0 3001 1 3001\nS\n#SHOPS\n3001 0 0 0 0 0 100 100 0 23 0\n0\n#$\n";
-}
-
-// Every line feed as CR LF.
-std::string with_crlf(const std::string& text) {
-    std::string converted;
-    for (char c : text) {
-        if (c == '\n') converted += '\r';
-        converted += c;
-    }
-    return converted;
 }
 
 // The file saved, the bytes in memory and the bytes through the smallest buffer agree, and

@@ -15,6 +15,7 @@
 #include "shell/main_menu_script.h"
 #include "shell/program.h"
 #include "support/file_size_limit.h"
+#include "support/line_ends.h"
 #include "support/screen_text.h"
 #include "support/temp_folder.h"
 
@@ -51,15 +52,6 @@ std::string small_area(const char* name, int vnum) {
            "\nA Room~\nYou see an empty room.\n~\n" + std::to_string(vnum / 100) +
            " 0 1\nS\n#0\n\n\n#RESETS\nS\n\n\n#SHOPS\n0\n\n\n#SPECIALS\nS\n\n#RSPECS\nS\n\n"
            "#TRIGGERS\nS\n\n#$\n\n";
-}
-
-std::string with_crlf(const std::string& text) {
-    std::string converted;
-    for (char c : text) {
-        if (c == '\n') converted += '\r';
-        converted += c;
-    }
-    return converted;
 }
 
 // A file in the form the editor writes, loaded and saved without an edit, comes back byte
