@@ -1,5 +1,6 @@
 #include "format/area_output.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -86,5 +87,9 @@ bool descriptor_sink::take(const char* bytes, size_t size) {
         bytes += written;
         size -= static_cast<size_t>(written);
     }
+#ifdef SYNC_FILE_RANGE_WRITE
+    // Only a start, never a wait: a failure is the fsync's to report.
+    ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
     return true;
 }

@@ -85,7 +85,9 @@ private:
     std::string& text_;
 };
 
-// A sink that writes to an open file descriptor, resuming after a signal.
+// A sink that writes to an open file descriptor, resuming after a signal. The disk's
+// writing of each bufferful is started at once (where the system can), so that it goes on
+// while the next one is put together and the fsync after the last has little left to do.
 class descriptor_sink : public output_sink {
 public:
     explicit descriptor_sink(int fd) : fd_(fd) {}
