@@ -64,9 +64,9 @@ void remember(const char* copy, std::string_view text) {
 }
 
 // A string allocated alone, of any bytes.
-char* copy_bytes(std::string_view bytes) {
+char* copy_bytes(std::string_view bytes, bool may_hold_zero_byte = true) {
     char* copy = allocate_copy(bytes.data(), bytes.size());
-    if (bytes.find('\0') != std::string_view::npos) remember(copy, bytes);
+    if (may_hold_zero_byte && bytes.find('\0') != std::string_view::npos) remember(copy, bytes);
     return copy;
 }
 
@@ -108,9 +108,9 @@ string_pool::~string_pool() {
     if (filling_) block::let_go(filling_, block::pool_share - laid_);
 }
 
-char* string_pool::copy(std::string_view bytes) {
+char* string_pool::copy(std::string_view bytes, bool may_hold_zero_byte) {
     const size_t needed = block::prefix + bytes.size() + 1;
-    if (needed > block::longest_string) return copy_bytes(bytes);
+    if (needed > block::longest_string) return copy_bytes(bytes, may_hold_zero_byte);
     if (!filling_ || used_ + needed > block::size) {
         block* fresh = block::make();
         if (filling_) block::let_go(filling_, block::pool_share - laid_);
@@ -124,7 +124,7 @@ char* string_pool::copy(std::string_view bytes) {
     char* text = lay_string(start + sizeof distance, allocated_in_pool, bytes.data(), bytes.size());
     used_ += needed;
     ++laid_;
-    if (std::memchr(text, '\0', bytes.size())) remember(text, bytes);
+    if (may_hold_zero_byte && std::memchr(text, '\0', bytes.size())) remember(text, bytes);
     return text;
 }
 

@@ -36,8 +36,9 @@ public:
     string_pool(const string_pool&) = delete;
     string_pool& operator=(const string_pool&) = delete;
 
-    // As copy_string: a new owned string of the bytes.
-    char* copy(std::string_view bytes);
+    // As copy_string: a new owned string of the bytes. A reader that knows its bytes hold
+    // no byte 0 says so, and the string is not searched for one.
+    char* copy(std::string_view bytes, bool may_hold_zero_byte = true);
 
 private:
     friend void free_string(char*& text);

@@ -33,6 +33,7 @@ public:
     void unget(int c) { file_.unget(c); }
     bool at_end() const { return file_.at_end(); }
     bool crlf_line_ends() const { return file_.crlf_line_ends(); }
+    bool may_hold_zero_byte() const { return file_.holds_zero_byte(); }
     // Many bytes at once, as text_file gives them.
     std::string_view unread() const { return file_.unread(); }
     void consume(size_t count) { file_.consume(count); }

@@ -212,7 +212,7 @@ void read_string(std::string* dest, read_context* f) {
 }
 
 void read_string_into(char*& field, read_context* f) {
-    char* text = f->strings.copy(next_string(f, true));
+    char* text = f->strings.copy(next_string(f, true), f->may_hold_zero_byte());
     free_string(field);
     field = text;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@ public:
         data_.swap(bytes);
         next_ = kept_returns_end_ = data_.data();
         end_ = next_ + data_.size();
+        holds_zero_byte_ = std::memchr(data_.data(), '\0', data_.size()) != nullptr;
     }
     // The cursor points into the bytes.
     text_file(const text_file&) = delete;
@@ -51,6 +53,8 @@ public:
     // Every byte of the file, as read from the disk.
     const std::string& bytes() const { return data_; }
     bool at_end() const { return given_back_ < 0 && next_ == end_; }
+    // Whether any byte of the file is 0: one search of the whole file spares one per string.
+    bool holds_zero_byte() const { return holds_zero_byte_; }
 
     // For readers that scan many bytes at once: the bytes after the cursor as stored (the
     // CRs before a line feed still in them), and a step of the cursor past the first count
@@ -75,6 +79,7 @@ private:
     // The CR just read: a line feed when it starts a run of CRs that ends a line.
     int after_return();
 
+    bool holds_zero_byte_;
     std::string data_;
     const char* next_;
     const char* end_;
