@@ -38,6 +38,10 @@ public:
     std::string_view unread() const { return file_.unread(); }
     void consume(size_t count) { file_.consume(count); }
     bool byte_given_back() const { return file_.byte_given_back(); }
+    // The file as a whole, and the cursor's place in it.
+    const text_file& file() const { return file_; }
+    text_file::position where() const { return file_.where(); }
+    void go_to(const text_file::position& p) { file_.go_to(p); }
 
     // The line the reader is on as its parse errors name it (an area file counts from 1):
     // where a record whose first word was just read starts. Records keep it in an int,
@@ -63,6 +67,13 @@ public:
         return recent_strings_[(strings_read_ + recent_strings_.size() - 1) %
                                recent_strings_.size()];
     }
+    // The strings another read of the same file went over after this one's, as if they had
+    // been read here.
+    void note_strings_of(const read_context& later) {
+        const size_t kept = std::min(later.strings_read_, later.recent_strings_.size());
+        strings_read_ += later.strings_read_ - kept;
+        for (const string_span& span : later.recent_strings()) note_string(span);
+    }
     // The last few strings read, oldest first: enough to reach back over the strings that a
     // string without its "~" pulls out of step.
     std::vector<string_span> recent_strings() const {
@@ -87,6 +98,23 @@ public:
     std::string string_buffer;
     // Where the strings read are allocated.
     string_pool strings;
+    // How much of a large area file is read ahead on other threads: the entries of its
+    // #MOBILES, #OBJECTS and #ROOMS blocks in at most most_pieces_read_ahead pieces, each
+    // at least smallest_piece_read_ahead bytes long and starting as far from the start.
+    // The tests make every entry a piece.
+    size_t smallest_piece_read_ahead = size_t{256} << 10;
+    size_t most_pieces_read_ahead = 8;
+    // The offsets of the "#vnum" lines where entries were read ahead, in file order, or
+    // null. A block's entries are read up to the first of them at or after
+    // next_entry_stop that the read reaches; stopped_at_entry then tells that the read
+    // stands before that entry's "#", its white space consumed.
+    const std::vector<size_t>* entry_stops = nullptr;
+    size_t next_entry_stop = 0;
+    // Before those offsets are known: the read also stops before the first entry at or
+    // after this offset.
+    size_t entry_horizon = SIZE_MAX;
+    bool stopped_at_entry = false;
+    bool stops_entries() const { return entry_stops || entry_horizon != SIZE_MAX; }
 
 private:
     text_file& file_;

@@ -268,3 +268,16 @@ void skip_rest_of_line(read_context* f) {
     ++f->line_number;
     f->consume(feed + 1);
 }
+
+bool stops_before_entry(read_context* f) {
+    skip_white_space_ahead(f);
+    if (f->byte_given_back()) return false;
+    const size_t at = f->where().offset;
+    if (at >= f->entry_horizon) return f->stopped_at_entry = true;
+    if (!f->entry_stops) return false;
+    const std::vector<size_t>& stops = *f->entry_stops;
+    size_t& next_stop = f->next_entry_stop;
+    while (next_stop < stops.size() && stops[next_stop] < at) ++next_stop;
+    f->stopped_at_entry = next_stop < stops.size() && stops[next_stop] == at;
+    return f->stopped_at_entry;
+}

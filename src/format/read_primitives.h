@@ -39,3 +39,6 @@ bool try_read_integer(read_context* f, int16_t* value);
 bool try_read_flags(read_context* f, uint32_t* value);
 // Everything up to and including the next line feed.
 void skip_rest_of_line(read_context* f);
+// Before each entry of a block: with entry stops set, skips the white space ahead and tells
+// whether the read stops before the entry there (setting stopped_at_entry).
+bool stops_before_entry(read_context* f);

@@ -1,10 +1,12 @@
 #include "model/area_reader.h"
 
+#include <iterator>
 #include <string>
 
 #include "base/owned_string.h"
 #include "format/read_primitives.h"
 #include "model/area_class.h"
+#include "model/blocks_read_ahead.h"
 #include "model/help_class.h"
 #include "model/mob_class.h"
 #include "model/obj_class.h"
@@ -17,18 +19,15 @@
 
 namespace {
 
-struct block_reader {
-    const char* name;
-    void (*read)(read_context*, area_records&);
-};
-
 // Compared in this order, exactly and case-sensitively; "AREA" and "$" are handled apart.
+// The resets, shops and specials refer to what was read before them, and a help entry may
+// be any text.
 const block_reader block_readers[] = {
-    {"HELPS", read_helps_block},       {"MOBILES", read_mobiles_block},
-    {"OBJECTS", read_objects_block},   {"ROOMS", read_rooms_block},
-    {"RESETS", read_resets_block},     {"SHOPS", read_shops_block},
-    {"SPECIALS", read_specials_block}, {"RSPECS", read_rspecs_block},
-    {"TRIGGERS", read_triggers_block},
+    {"HELPS", read_helps_block, false},       {"MOBILES", read_mobiles_block, true},
+    {"OBJECTS", read_objects_block, true},    {"ROOMS", read_rooms_block, true},
+    {"RESETS", read_resets_block, false},     {"SHOPS", read_shops_block, false},
+    {"SPECIALS", read_specials_block, false}, {"RSPECS", read_rspecs_block, false},
+    {"TRIGGERS", read_triggers_block, false},
 };
 
 // A cursor over the header string.
@@ -133,6 +132,7 @@ void read_area_header(area_class& area, read_context* f) {
 void read_area_file(area_class& area, read_context* f) {
     area.crlf_line_ends = f->crlf_line_ends();
     f->line_number = 1;  // whatever was read before, an error names the line of this file
+    blocks_read_ahead ahead(*f, block_readers, std::size(block_readers), *area.records);
     std::string block_name;
     for (;;) {
         if (read_char(f) != '#') parse_error(*f, "'#' Expected(Looking for Block)");
@@ -147,7 +147,11 @@ void read_area_file(area_class& area, read_context* f) {
             if (block_name == candidate.name) reader = &candidate;
         }
         if (!reader) parse_error(*f, "Unknown Block Type", "#" + block_name);
+        ahead.enter_block(*reader, f);
         reader->read(f, *area.records);
+        while (f->stopped_at_entry)
+            if (!ahead.claim(f)) reader->read(f, *area.records);
+        f->entry_stops = nullptr;
     }
 }
 

@@ -1,0 +1,140 @@
+// Reading an area file with its entries read ahead on other threads gives what reading it
+// on one thread gives: the same records in the same list order with the same line numbers,
+// and the same parse error with the same records read before it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "format/parse_error.h"
+#include "format/read_context.h"
+#include "model/area_class.h"
+#include "model/area_reader.h"
+#include "model/area_writer.h"
+#include "model/mob_class.h"
+#include "model/obj_class.h"
+#include "model/reset_class.h"
+#include "model/room_class.h"
+#include "platform/text_file.h"
+#include "support/line_ends.h"
+#include "support/temp_folder.h"
+#include "support/written_text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct read_ahead {
+    size_t smallest_piece;
+    size_t most_pieces;
+};
+
+constexpr read_ahead on_one_thread{0, 0};
+
+// Each list in its order, with every line number the reader keeps.
+std::string lists_of(const area_records& records) {
+    std::string text;
+    auto add = [&text](const char* what, long long a, long long b = 0, long long c = 0) {
+        text += std::string(what) + " " + std::to_string(a) + " " + std::to_string(b) + " " +
+                std::to_string(c) + "\n";
+    };
+    for (const mob_class* mob = records.mobs; mob; mob = mob->next)
+        add("mob", mob->vnum, mob->line, mob->special_line);
+    for (const obj_class* obj = records.objects; obj; obj = obj->next) {
+        add("obj", obj->vnum, obj->line, obj->long_description_line);
+        add("obj lines", obj->type_line, obj->values_line, obj->weight_line);
+    }
+    for (const room_class* room = records.rooms; room; room = room->next) {
+        add("room", room->vnum, room->line, room->description_line);
+        for (const room_exit& exit : room->exits) add("exit", exit.line, exit.replaced_line);
+    }
+    for (const reset_class* list : records.resets)
+        for (const reset_class* reset = list; reset; reset = reset->next)
+            add("reset", reset->type, reset->argument1, reset->line);
+    return text;
+}
+
+// Everything a read leaves: the lists, the bytes they save as, and the reader's state, or
+// the parse error and what was read before it.
+std::string what_is_read(const std::string& bytes, read_ahead ahead) {
+    separate_area read;
+    text_file file(bytes);
+    read_context in(file, "AREA.ARE");
+    in.smallest_piece_read_ahead = ahead.smallest_piece;
+    in.most_pieces_read_ahead = ahead.most_pieces;
+    std::string text;
+    if (std::optional<parse_failure> failure =
+            guarded_read([&] { read_area_file(read.area, &in); })) {
+        text = "failed: " + parse_failure_text(*failure) + " entry at " +
+               std::to_string(in.open_entry_line) + "\n";
+        for (const string_span& span : in.recent_strings())
+            text += "string " + std::to_string(span.first_line) + "-" +
+                    std::to_string(span.last_line) + "\n";
+    } else {
+        text = written_text([&](area_output& out) { write_area_blocks(read.area, out); });
+    }
+    return text + lists_of(read.records) + "lines " + std::to_string(in.line_number) +
+           " dropped " + std::to_string(in.dropped.size()) + "\n";
+}
+
+// Every entry a piece, and a few pieces of several entries each.
+constexpr read_ahead ways_ahead[] = {{0, 64}, {0, 3}};
+
+void expect_same_as_on_one_thread(const std::string& bytes, const std::string& what) {
+    SCOPED_TRACE(what);
+    const std::string alone = what_is_read(bytes, on_one_thread);
+    for (read_ahead ahead : ways_ahead) {
+        SCOPED_TRACE("at most " + std::to_string(ahead.most_pieces) + " pieces");
+        ASSERT_EQ(what_is_read(bytes, ahead), alone);
+    }
+}
+
+std::string file_bytes(const fs::path& path) {
+    std::string bytes;
+    FILE* in = std::fopen(path.c_str(), "rb");
+    if (!in) return bytes;
+    char chunk[65536];
+    for (size_t count; (count = std::fread(chunk, 1, sizeof chunk, in)) > 0;)
+        bytes.append(chunk, count);
+    std::fclose(in);
+    return bytes;
+}
+
+TEST(blocks_read_ahead, every_file_of_the_tests_and_corpora_reads_as_on_one_thread) {
+    std::vector<fs::path> paths{source_path("data/KEEP.ARE")};
+    for (const char* folder : {"tests/model/fixtures", "fuzz/round_trip_corpus", "fuzz/corpus",
+                               "tests/check/fixtures", "tests/shell/fixtures"})
+        for (const auto& entry : fs::recursive_directory_iterator(source_path(folder)))
+            if (entry.is_regular_file()) paths.push_back(entry.path());
+    for (const fs::path& path : paths) expect_same_as_on_one_thread(file_bytes(path), path);
+}
+
+// Lines inside strings that look like entries and blocks, in both line ends; two #ROOMS
+// blocks; an entry in a later piece that does not read.
+TEST(blocks_read_ahead, lines_that_only_look_like_entries_are_read_as_text) {
+    const std::string room =
+        "#1201\nA Room~\nIts text\n#1202\nlooks like an entry,\n#ROOMS\nand a block,\n"
+        "#0\nand the end of one.\n~\n12 0 1\nD0\n~\n~\n0 0 1202\nS\n"
+        "#1202\nAnother~\nPlain.\n~\n12 0 1\nS\n";
+    const std::string keep = file_bytes(source_path("data/KEEP.ARE"));
+    const size_t rooms = keep.find("#ROOMS\n") + 7;
+    std::string tricky = keep;
+    tricky.insert(rooms, room);
+    std::string two_blocks = keep;
+    two_blocks.insert(keep.find("#RESETS"), "#ROOMS\n" + room + "#0\n\n");
+    std::string broken = keep;
+    const size_t second_room = keep.find("\n#", rooms) + 1;
+    broken.insert(second_room, "#1299\nBroken~\nNo numbers.\n~\nx 0 1\nS\n");
+    const std::pair<const char*, std::string> cases[] = {
+        {"entries inside a string", tricky}, {"two #ROOMS blocks", two_blocks},
+        {"a room that does not read", broken}};
+    for (const auto& [what, bytes] : cases) {
+        expect_same_as_on_one_thread(bytes, what);
+        expect_same_as_on_one_thread(with_crlf(bytes), std::string(what) + " in CR LF");
+    }
+    EXPECT_EQ(what_is_read(broken, ways_ahead[0]).rfind("failed: Integer Expected", 0), 0u);
+}
+
+}  // namespace
