@@ -20,14 +20,18 @@
 namespace {
 
 // Compared in this order, exactly and case-sensitively; "AREA" and "$" are handled apart.
-// The resets, shops and specials refer to what was read before them, and a help entry may
-// be any text.
+// Shops, specials, room specials and triggers belong to records read before them; the
+// help entries are few.
 const block_reader block_readers[] = {
-    {"HELPS", read_helps_block, false},       {"MOBILES", read_mobiles_block, true},
-    {"OBJECTS", read_objects_block, true},    {"ROOMS", read_rooms_block, true},
-    {"RESETS", read_resets_block, false},     {"SHOPS", read_shops_block, false},
-    {"SPECIALS", read_specials_block, false}, {"RSPECS", read_rspecs_block, false},
-    {"TRIGGERS", read_triggers_block, false},
+    {"HELPS", read_helps_block, read_ahead::never},
+    {"MOBILES", read_mobiles_block, read_ahead::by_entries},
+    {"OBJECTS", read_objects_block, read_ahead::by_entries},
+    {"ROOMS", read_rooms_block, read_ahead::by_entries},
+    {"RESETS", read_resets_block, read_ahead::whole_block},
+    {"SHOPS", read_shops_block, read_ahead::never},
+    {"SPECIALS", read_specials_block, read_ahead::never},
+    {"RSPECS", read_rspecs_block, read_ahead::never},
+    {"TRIGGERS", read_triggers_block, read_ahead::never},
 };
 
 // A cursor over the header string.
@@ -147,6 +151,7 @@ void read_area_file(area_class& area, read_context* f) {
             if (block_name == candidate.name) reader = &candidate;
         }
         if (!reader) parse_error(*f, "Unknown Block Type", "#" + block_name);
+        if (ahead.claim_block(*reader, f)) continue;
         ahead.enter_block(*reader, f);
         reader->read(f, *area.records);
         while (f->stopped_at_entry)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <mutex>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "format/read_primitives.h"
 #include "model/mob_class.h"
 #include "model/obj_class.h"
+#include "model/reset_class.h"
 #include "model/room_class.h"
 
 namespace {
@@ -36,10 +38,11 @@ bool looks_like_entry(std::string_view word) {
 
 // What one pass over a stretch of the file finds.
 struct survey {
-    // A "#" line that starts a block, with its reader when the block can be read ahead
-    // (null for any other block).
+    // A "#" line that starts a block, the line feeds before it in the stretch, and its
+    // reader (null for "#AREA" and "#$").
     struct header {
         size_t offset;
+        int64_t feeds_before;
         const block_reader* reader;
     };
     int64_t feeds = 0;
@@ -67,12 +70,11 @@ void look_at_hash(std::string_view bytes, size_t at, int64_t feeds_before,
     }
     for (size_t r = 0; r < names.count; ++r) {
         if (word == names.readers[r].name) {
-            const block_reader& reader = names.readers[r];
-            found.headers.push_back({at, reader.reads_alone ? &reader : nullptr});
+            found.headers.push_back({at, feeds_before, &names.readers[r]});
             return;
         }
     }
-    if (word == "AREA" || word == "$") found.headers.push_back({at, nullptr});
+    if (word == "AREA" || word == "$") found.headers.push_back({at, feeds_before, nullptr});
 }
 
 // The bytes from one offset to another, sixteen at a time where the processor can.
@@ -127,14 +129,30 @@ void put_in_front(record*& read_ahead, record* last, record*& list) {
     read_ahead = nullptr;
 }
 
+// Puts the resets read ahead at the end of their list, which they end.
+void put_at_end(reset_class*& read_ahead, reset_class* last, reset_class*& list,
+                reset_class*& tail) {
+    if (!read_ahead) return;
+    if (!list || !tail || tail->next) {
+        tail = nullptr;
+        for (reset_class* item = list; item; item = item->next) tail = item;
+    }
+    (tail ? tail->next : list) = read_ahead;
+    tail = last;
+    read_ahead = nullptr;
+}
+
 }  // namespace
 
-// A run of entries read ahead: its own cursor, context and lists.
+// A run of entries or a whole block read ahead: its own cursor, context and lists.
 struct blocks_read_ahead::piece {
     piece(const text_file& whole, const std::string& file_name, size_t at, int64_t line,
-          const kind& of_kind, size_t index);
+          const block_reader& block);
     void read(area_records& owner);
+    // Back to the lists they are in, so that destroying them unlinks them there.
+    void destroy_unclaimed();
 
+    const size_t offset;
     const block_reader& reader;
     text_file file;
     read_context in;
@@ -142,6 +160,7 @@ struct blocks_read_ahead::piece {
     mob_class* last_mob = nullptr;
     obj_class* last_object = nullptr;
     room_class* last_room = nullptr;
+    reset_class* last_reset[reset_list_count] = {};
     std::exception_ptr failure;
 };
 
@@ -163,11 +182,9 @@ struct blocks_read_ahead::kind {
 };
 
 blocks_read_ahead::piece::piece(const text_file& whole, const std::string& file_name, size_t at,
-                                int64_t line, const kind& of_kind, size_t index)
-    : reader(*of_kind.reader), file(whole, at), in(file, file_name) {
+                                int64_t line, const block_reader& block)
+    : offset(at), reader(block), file(whole, at), in(file, file_name) {
     in.line_number = line;
-    in.entry_stops = &of_kind.starts;
-    in.next_entry_stop = index + 1;
 }
 
 void blocks_read_ahead::piece::read(area_records& owner) {
@@ -179,6 +196,16 @@ void blocks_read_ahead::piece::read(area_records& owner) {
     last_mob = hand_to(records.mobs, owner);
     last_object = hand_to(records.objects, owner);
     last_room = hand_to(records.rooms, owner);
+    for (int kind = 0; kind < reset_list_count; ++kind)
+        last_reset[kind] = hand_to(records.resets[kind], owner);
+}
+
+void blocks_read_ahead::piece::destroy_unclaimed() {
+    hand_to(records.mobs, records);
+    hand_to(records.objects, records);
+    hand_to(records.rooms, records);
+    for (reset_class* list : records.resets) hand_to(list, records);
+    records.destroy_all();
 }
 
 blocks_read_ahead::blocks_read_ahead(const read_context& f, const block_reader* readers,
@@ -233,6 +260,20 @@ void blocks_read_ahead::start_threads(const block_reader* readers, size_t reader
         std::lock_guard<std::mutex> held(lock_);
         note_survey();
     }
+    read_whole_blocks();
+}
+
+void blocks_read_ahead::read_whole_blocks() {
+    std::unique_lock<std::mutex> held(lock_);
+    changed_.wait(held, [this] { return planned_; });
+    held.unlock();
+    for (const std::unique_ptr<piece>& block : blocks_) {
+        block->read(records_);
+        held.lock();
+        ++blocks_read_;
+        changed_.notify_all();
+        held.unlock();
+    }
 }
 
 // Counts one survey done, the lock held. The first stretch is surveyed after every thread
@@ -276,18 +317,27 @@ void blocks_read_ahead::plan() {
                 of_kind = kinds_.back().get();
                 of_kind->reader = block;
             }
-            const size_t index = of_kind->starts.size();
             of_kind->starts.reserve(stretches_.size());
             of_kind->stretches.reserve(stretches_.size());
             s->ahead = std::make_unique<piece>(file_, file_name_, found.first_entry,
                                                start_line_ + feeds + found.feeds_before_entry,
-                                               *of_kind, index);
+                                               *block);
+            s->ahead->in.entry_stops = &of_kind->starts;
+            s->ahead->in.next_entry_stop = of_kind->starts.size() + 1;
             of_kind->starts.push_back(found.first_entry);
             of_kind->stretches.push_back(s.get());
         };
         for (const survey::header& header : found.headers) {
             if (!placed && found.first_entry < header.offset) place();
-            block = header.reader;
+            const block_reader* reader = header.reader;
+            block = reader && reader->ahead == read_ahead::by_entries ? reader : nullptr;
+            // A whole block starts after its name, where the reader stands once it has
+            // read the name.
+            if (reader && reader->ahead == read_ahead::whole_block &&
+                header.offset - start_ >= smallest_)
+                blocks_.push_back(std::make_unique<piece>(
+                    file_, file_name_, header.offset + 1 + std::strlen(reader->name),
+                    start_line_ + feeds + header.feeds_before, *reader));
         }
         if (!placed) place();
         feeds += found.feeds;
@@ -298,14 +348,9 @@ blocks_read_ahead::~blocks_read_ahead() {
     if (starter_.joinable()) starter_.join();
     for (const std::unique_ptr<stretch>& s : stretches_) {
         if (s->thread.joinable()) s->thread.join();
-        if (!s->ahead) continue;
-        // Back to the lists they are in, so that destroying them unlinks them there.
-        area_records& own = s->ahead->records;
-        hand_to(own.mobs, own);
-        hand_to(own.objects, own);
-        hand_to(own.rooms, own);
-        own.destroy_all();
+        if (s->ahead) s->ahead->destroy_unclaimed();
     }
+    for (const std::unique_ptr<piece>& block : blocks_) block->destroy_unclaimed();
 }
 
 void blocks_read_ahead::enter_block(const block_reader& reader, read_context* f) {
@@ -343,10 +388,34 @@ bool blocks_read_ahead::claim(read_context* f) {
     if (!entered_ || index >= entered_->stretches.size()) return false;
     stretch& s = *entered_->stretches[index];
     s.thread.join();
-    piece& p = *s.ahead;
+    take_state(*s.ahead, f);
+    return true;
+}
+
+bool blocks_read_ahead::claim_block(const block_reader& reader, read_context* f) {
+    if (reader.ahead != read_ahead::whole_block || f->byte_given_back()) return false;
+    wait_for_plan();  // which puts the whole blocks in their list
+    const size_t at = f->where().offset;
+    for (size_t index = 0; index < blocks_.size(); ++index) {
+        piece& p = *blocks_[index];
+        if (p.offset != at || &p.reader != &reader) continue;
+        std::unique_lock<std::mutex> held(lock_);
+        changed_.wait(held, [&] { return blocks_read_ > index; });
+        held.unlock();
+        take_state(p, f);
+        return true;
+    }
+    return false;
+}
+
+// The records of the piece join the lists, and f goes on where the piece ended.
+void blocks_read_ahead::take_state(piece& p, read_context* f) {
     put_in_front(p.records.mobs, p.last_mob, records_.mobs);
     put_in_front(p.records.objects, p.last_object, records_.objects);
     put_in_front(p.records.rooms, p.last_room, records_.rooms);
+    for (int kind = 0; kind < reset_list_count; ++kind)
+        put_at_end(p.records.resets[kind], p.last_reset[kind], records_.resets[kind],
+                   records_.reset_tails[kind]);
     f->line_number = p.in.line_number;
     f->go_to(p.in.where());
     f->note_strings_of(p.in);
@@ -354,5 +423,4 @@ bool blocks_read_ahead::claim(read_context* f) {
     f->stopped_at_entry = p.in.stopped_at_entry;
     f->next_entry_stop = p.in.next_entry_stop;
     if (p.failure) std::rethrow_exception(p.failure);
-    return true;
 }

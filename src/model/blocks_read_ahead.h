@@ -1,11 +1,12 @@
 // Reading a large area file on several threads. The entries of a #MOBILES, #OBJECTS or
 // #ROOMS block depend on nothing read before them, so a run of them can be read anywhere
-// and its records put in their lists when the reader gets there. Where an entry starts is
-// only known by reading up to it (a string may hold a line "#3001" or "#ROOMS"), so the
-// file is cut where lines look like entries, each piece is read ahead on a thread of its
-// own, and a piece counts only when the reader, or the piece before it, stops at its first
-// "#" as the start of an entry; the others are thrown away. The records, the line numbers
-// and the parse errors are those of reading the file on one thread.
+// and its records put in their lists when the reader gets there; so can a whole #RESETS
+// block, whose resets only join the ends of their lists. Where an entry or a block starts
+// is only known by reading up to it (a string may hold a line "#3001" or "#RESETS"), so
+// the file is cut where lines look like them, each piece is read ahead on another thread,
+// and a piece counts only when the reader, or the piece before it, stops where the piece
+// started; the others are thrown away. The records, the line numbers and the parse errors
+// are those of reading the file on one thread.
 #pragma once
 
 #include <condition_variable>
@@ -21,12 +22,14 @@
 #include "format/read_context.h"
 #include "model/area_records.h"
 
+// What of a block can be read ahead: nothing (its records refer to what was read before
+// them), runs of its "#vnum" entries, or the block whole.
+enum class read_ahead { never, by_entries, whole_block };
+
 struct block_reader {
     const char* name;
     void (*read)(read_context*, area_records&);
-    // The block's entries depend on nothing read before them and join no list but their
-    // own, so that they can be read ahead.
-    bool reads_alone;
+    read_ahead ahead;
 };
 
 class blocks_read_ahead {
@@ -47,6 +50,9 @@ public:
     // stopped) and a parse error in it is thrown here; true then. False when no piece was
     // read ahead from there: f is to read on from there itself.
     bool claim(read_context* f);
+    // f has read the name of a block of this reader. When the block was read ahead whole
+    // from there, as claim does for its piece; false when it was not.
+    bool claim_block(const block_reader& reader, read_context* f);
 
 private:
     struct piece;
@@ -56,6 +62,8 @@ private:
     void note_survey();
     void plan();
     void wait_for_plan();
+    void read_whole_blocks();
+    void take_state(piece& p, read_context* f);
 
     // What the threads need of the reader's context, taken before it reads on.
     const text_file& file_;
@@ -68,6 +76,9 @@ private:
     // Where the first piece may start, until the reader has waited for the plan.
     size_t horizon_ = SIZE_MAX;
     std::vector<std::unique_ptr<kind>> kinds_;
+    // The whole blocks read ahead, in file order, each read once the one before it is.
+    std::vector<std::unique_ptr<piece>> blocks_;
+    size_t blocks_read_ = 0;
     const block_reader* entered_reader_ = nullptr;
     const kind* entered_ = nullptr;
     // The surveys on many threads, then the plan made by the last of them, which every

@@ -112,10 +112,11 @@ TEST(blocks_read_ahead, every_file_of_the_tests_and_corpora_reads_as_on_one_thre
 }
 
 // Lines inside strings that look like entries and blocks, in both line ends; two #ROOMS
-// blocks; an entry in a later piece that does not read.
+// blocks and two #RESETS blocks; an entry and a reset in a later piece that do not read.
 TEST(blocks_read_ahead, lines_that_only_look_like_entries_are_read_as_text) {
     const std::string room =
         "#1201\nA Room~\nIts text\n#1202\nlooks like an entry,\n#ROOMS\nand a block,\n"
+        "#RESETS\nM 0 1 1 1\nS\nand resets,\n"
         "#0\nand the end of one.\n~\n12 0 1\nD0\n~\n~\n0 0 1202\nS\n"
         "#1202\nAnother~\nPlain.\n~\n12 0 1\nS\n";
     const std::string keep = file_bytes(source_path("data/KEEP.ARE"));
@@ -124,17 +125,24 @@ TEST(blocks_read_ahead, lines_that_only_look_like_entries_are_read_as_text) {
     tricky.insert(rooms, room);
     std::string two_blocks = keep;
     two_blocks.insert(keep.find("#RESETS"), "#ROOMS\n" + room + "#0\n\n");
+    two_blocks.insert(two_blocks.find("#SHOPS"), "#RESETS\nM 0 1201 2 1201\nG 0 1211 1\nS\n\n");
     std::string broken = keep;
     const size_t second_room = keep.find("\n#", rooms) + 1;
     broken.insert(second_room, "#1299\nBroken~\nNo numbers.\n~\nx 0 1\nS\n");
+    std::string broken_reset = keep;
+    broken_reset.insert(keep.find("#RESETS\n") + 8, "M 0 1201 1 1201\nQ 0 1 2 3\n");
     const std::pair<const char*, std::string> cases[] = {
-        {"entries inside a string", tricky}, {"two #ROOMS blocks", two_blocks},
-        {"a room that does not read", broken}};
+        {"entries inside a string", tricky},
+        {"two #ROOMS and two #RESETS blocks", two_blocks},
+        {"a room that does not read", broken},
+        {"a reset that does not read", broken_reset}};
     for (const auto& [what, bytes] : cases) {
         expect_same_as_on_one_thread(bytes, what);
         expect_same_as_on_one_thread(with_crlf(bytes), std::string(what) + " in CR LF");
     }
     EXPECT_EQ(what_is_read(broken, ways_ahead[0]).rfind("failed: Integer Expected", 0), 0u);
+    EXPECT_EQ(what_is_read(broken_reset, ways_ahead[0]).rfind("failed: Unknown Reset Type", 0), 0u);
+    EXPECT_NE(what_is_read(two_blocks, ways_ahead[0]).find("reset 77 1201"), std::string::npos);
 }
 
 }  // namespace
