@@ -27,6 +27,7 @@
 #include "area_generator.h"
 #include "bench_reading.h"
 #include "format/area_output.h"
+#include "format/write_behind_sink.h"
 #include "model/area_class.h"
 #include "model/area_reader.h"
 #include "model/area_writer.h"
@@ -134,7 +135,7 @@ stage_times seconds_of_stages(const std::string& source, const std::string& back
     if (fd < 0) fail("stages: open");
     start = clock_type::now();
     {
-        descriptor_sink sink(fd);
+        write_behind_sink sink(fd);  // as the save writes
         static char buffer[1 << 20];  // the size of the save's own
         area_output out(sink, buffer, sizeof buffer, area.crlf_line_ends);
         write_area_blocks(area, out);

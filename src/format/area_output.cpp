@@ -10,7 +10,14 @@
 #include "base/owned_string.h"
 
 area_output::area_output(output_sink& sink, char* buffer, size_t capacity, bool crlf_line_ends)
-    : sink_(sink), start_(buffer), end_(buffer + capacity), at_(buffer), crlf_(crlf_line_ends) {
+    : sink_(sink),
+      buffer_(buffer),
+      in_halves_(sink.holds_bytes()),
+      part_size_(in_halves_ ? capacity / 2 : capacity),
+      start_(buffer),
+      end_(buffer + part_size_),
+      at_(buffer),
+      crlf_(crlf_line_ends) {
     assert(capacity >= min_capacity);
 }
 
@@ -40,12 +47,19 @@ area_output& area_output::comment(const char* text) {
 
 bool area_output::finish() {
     flush();
-    return !stopped_;
+    const bool settled = sink_.settle();
+    return settled && !stopped_;
 }
 
 void area_output::flush() {
     if (!stopped_ && at_ > start_)
         stopped_ = !sink_.take(start_, static_cast<size_t>(at_ - start_));
+    // A sink that holds the bytes it took has them until its next take: the other half
+    // is filled meanwhile.
+    if (in_halves_) {
+        start_ = start_ == buffer_ ? buffer_ + part_size_ : buffer_;
+        end_ = start_ + part_size_;
+    }
     at_ = start_;
 }
 

@@ -15,6 +15,12 @@ public:
     // Takes the bytes; false ends the writing (the file could not be written, or the
     // comparison has seen what it looks for).
     virtual bool take(const char* bytes, size_t size) = 0;
+    // True for a sink that goes on using the bytes of a take after it returns, until its
+    // next take or its settle returns: the output then fills the halves of its buffer in
+    // turn.
+    virtual bool holds_bytes() const { return false; }
+    // Waits until every byte taken is where it goes; true when every one got there.
+    virtual bool settle() { return true; }
 
 protected:
     ~output_sink() = default;
@@ -22,7 +28,8 @@ protected:
 
 class area_output {
 public:
-    // The buffer is the caller's, at least min_capacity bytes; it must outlive the output.
+    // The buffer is the caller's, at least min_capacity bytes; it must outlive the output
+    // and, for a sink that holds bytes, the sink's settle.
     area_output(output_sink& sink, char* buffer, size_t capacity, bool crlf_line_ends);
     area_output(const area_output&) = delete;
     area_output& operator=(const area_output&) = delete;
@@ -52,7 +59,8 @@ public:
     // its line, so a second line would be read as data.
     area_output& comment(const char* text);
 
-    // Hands over what the buffer holds; true when the sink took every byte so far.
+    // Hands over what the buffer holds and settles the sink; true when every byte so far
+    // got where the sink puts it.
     bool finish();
     // The sink has refused bytes: whatever is written from now on goes nowhere.
     bool stopped() const { return stopped_; }
@@ -65,8 +73,13 @@ private:
     area_output& text_in_pieces(std::string_view bytes);
 
     output_sink& sink_;
-    char* const start_;
-    char* const end_;
+    char* const buffer_;
+    // Filled in halves, for a sink that holds bytes.
+    const bool in_halves_;
+    // The part of the buffer being filled: all of it, or one half.
+    const size_t part_size_;
+    char* start_;
+    char* end_;
     char* at_;
     const bool crlf_;
     bool stopped_ = false;

@@ -12,6 +12,7 @@
 #include "base/owned_string.h"
 #include "format/area_output.h"
 #include "format/record_list.h"
+#include "format/write_behind_sink.h"
 #include "format/write_primitives.h"
 #include "model/area_class.h"
 #include "model/help_class.h"
@@ -165,9 +166,12 @@ bool write_through(area_class& area, area_output& out) {
 // Writes everything to the open temporary file, syncs it and closes it; true when every
 // byte reached the disk.
 bool write_and_close(area_class& area, int fd) {
-    descriptor_sink sink(fd);
-    area_output out(sink, save_buffer, sizeof save_buffer, area.crlf_line_ends);
-    bool written = write_through(area, out) && ::fsync(fd) == 0;
+    bool written;
+    {
+        write_behind_sink sink(fd);
+        area_output out(sink, save_buffer, sizeof save_buffer, area.crlf_line_ends);
+        written = write_through(area, out) && ::fsync(fd) == 0;
+    }
     return ::close(fd) == 0 && written;
 }
 

@@ -111,6 +111,50 @@ public:
     int takes = 0;
 };
 
+// A sink that keeps using what it took until its next take or settle, as the writing
+// thread does: it notes each bufferful and checks, when the next one comes, that the
+// output has left it alone meanwhile.
+class holding_sink : public output_sink {
+public:
+    bool take(const char* bytes, size_t size) override {
+        check_held();
+        held_ = bytes;
+        copy_.assign(bytes, size);
+        return true;
+    }
+    bool holds_bytes() const override { return true; }
+    bool settle() override {
+        check_held();
+        return true;
+    }
+    std::string text;
+
+private:
+    void check_held() {
+        if (!held_) return;
+        EXPECT_EQ(std::string(held_, copy_.size()), copy_) << "overwritten while held";
+        text += copy_;
+        held_ = nullptr;
+    }
+    const char* held_ = nullptr;
+    std::string copy_;
+};
+
+TEST(buffered_writer, a_sink_that_holds_its_bytes_gets_the_halves_of_the_buffer_in_turn) {
+    memory_console con;
+    area_class area;
+    load_area_text(area, read_source_file("data/KEEP.ARE"));
+    for (bool crlf : {false, true}) {
+        area.crlf_line_ends = crlf;
+        holding_sink sink;
+        char buffer[area_output::min_capacity];
+        area_output out(sink, buffer, sizeof buffer, crlf);
+        write_area_blocks(area, out);
+        ASSERT_TRUE(out.finish());
+        EXPECT_EQ(sink.text, area_file_bytes(area));
+    }
+}
+
 TEST(buffered_writer, a_sink_that_stops_the_writing_is_handed_nothing_more) {
     memory_console con;
     area_class area;
