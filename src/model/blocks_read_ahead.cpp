@@ -52,6 +52,15 @@ struct survey {
     int64_t feeds_before_entry = 0;
 };
 
+// The bits set in a 16-bit mask, without the library call a build for any x86-64 makes of
+// __builtin_popcount.
+int bits_in(unsigned mask) {
+    mask = mask - ((mask >> 1) & 0x5555u);
+    mask = (mask & 0x3333u) + ((mask >> 2) & 0x3333u);
+    mask = (mask + (mask >> 4)) & 0x0f0fu;
+    return static_cast<int>((mask + (mask >> 8)) & 0x1fu);
+}
+
 struct block_names {
     const block_reader* readers;
     size_t count;
@@ -93,11 +102,11 @@ survey survey_of(std::string_view bytes, size_t from, size_t to, const block_nam
         unsigned hash_bits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, hash)));
         while (hash_bits) {
             const unsigned bit = static_cast<unsigned>(__builtin_ctz(hash_bits));
-            const int64_t before = feeds + __builtin_popcount(feed_bits & ((1u << bit) - 1));
+            const int64_t before = feeds + bits_in(feed_bits & ((1u << bit) - 1));
             look_at_hash(bytes, at + bit, before, names, found);
             hash_bits &= hash_bits - 1;
         }
-        feeds += __builtin_popcount(feed_bits);
+        feeds += bits_in(feed_bits);
     }
 #endif
     for (; at < to; ++at) {
