@@ -100,8 +100,9 @@ public:
     string_pool strings;
     // How much of a large area file is read ahead on other threads: the entries of its
     // #MOBILES, #OBJECTS and #ROOMS blocks in at most most_pieces_read_ahead pieces, each
-    // at least smallest_piece_read_ahead bytes long and starting as far from the start.
-    // The tests make every entry a piece.
+    // at least smallest_piece_read_ahead bytes long and starting as far from the start,
+    // and its #RESETS blocks whole. Fewer than two pieces: nothing is read ahead. The
+    // tests make nearly every entry a piece.
     size_t smallest_piece_read_ahead = size_t{256} << 10;
     size_t most_pieces_read_ahead = 8;
     // The offsets of the "#vnum" lines where entries were read ahead, in file order, or

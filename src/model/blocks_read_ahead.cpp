@@ -6,6 +6,7 @@
 #include <cstring>
 #include <exception>
 #include <mutex>
+#include <new>
 #include <string_view>
 #include <thread>
 
@@ -227,12 +228,17 @@ blocks_read_ahead::blocks_read_ahead(const read_context& f, const block_reader* 
       records_(records) {
     const size_t size = file_.all_bytes().size();
     const size_t rest = size - start_;
-    if (f.byte_given_back() || f.most_pieces_read_ahead == 0 || rest < 2 * smallest_) return;
+    if (f.byte_given_back() || f.most_pieces_read_ahead < 2 || rest / 2 < smallest_) return;
     const size_t length = std::max(smallest_, rest / f.most_pieces_read_ahead);
-    for (size_t from = start_; from < size; from += length) {
-        stretches_.push_back(std::make_unique<stretch>());
-        stretches_.back()->from = from;
-        stretches_.back()->to = std::min(size, from + length);
+    try {
+        for (size_t from = start_; from < size; from += length) {
+            stretches_.push_back(std::make_unique<stretch>());
+            stretches_.back()->from = from;
+            stretches_.back()->to = std::min(size, from + length);
+        }
+    } catch (const std::bad_alloc&) {
+        stretches_.clear();  // no memory for them: the reader reads everything itself
+        return;
     }
     horizon_ = stretches_[1]->from;
     // The reader goes on at once: one thread starts the others and surveys what has no

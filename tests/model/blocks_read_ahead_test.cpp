@@ -79,8 +79,9 @@ std::string what_is_read(const std::string& bytes, read_ahead ahead) {
            " dropped " + std::to_string(in.dropped.size()) + "\n";
 }
 
-// Every entry a piece, and a few pieces of several entries each.
-constexpr read_ahead ways_ahead[] = {{0, 64}, {0, 3}};
+// Nearly every entry a piece, a few pieces of several entries each, one piece besides the
+// reader's own stretch, and one stretch, which reads nothing ahead.
+constexpr read_ahead ways_ahead[] = {{0, 64}, {0, 3}, {0, 2}, {0, 1}};
 
 void expect_same_as_on_one_thread(const std::string& bytes, const std::string& what) {
     SCOPED_TRACE(what);
