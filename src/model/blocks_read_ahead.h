@@ -12,11 +12,11 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
 #include <string_view>
 #include <thread>
-#include <memory>
-#include <string>
-#include <mutex>
 #include <vector>
 
 #include "format/read_context.h"
