@@ -81,7 +81,7 @@ int run_check_command(const std::vector<std::string>& arguments, FILE* out, FILE
             return 2;
         }
         reading.world.builtin_vnums = builtin;
-        check_world(reading.world, findings);
+        check_world(reading.world, findings, jobs);
         if (!options.only.empty()) findings = findings_in_file(findings, options.only);
         findings.sort();
     } catch (const std::bad_alloc&) {

@@ -21,6 +21,7 @@ void check_record_values(const world_model& world, finding_list& findings);
 // Flag bits and values that the list files do not name.
 void check_list_values(const world_model& world, finding_list& findings);
 
-// Every check above, in turn, but for what rests on records of a file not read whole
-// (held_back.h).
-void check_world(const world_model& world, finding_list& findings);
+// Every check above, but for what rests on records of a file not read whole
+// (held_back.h): with more than one job, each check on a thread of its own, the findings
+// listed as one thread lists them.
+void check_world(const world_model& world, finding_list& findings, int jobs = 1);
