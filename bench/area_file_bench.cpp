@@ -1,7 +1,8 @@
 // Loading a generated area beside the durable floor of its bytes, then reading, sorting and
 // writing areas of 1, 2 and 4 times the base size, with LF and with CR LF line ends.
 //
-// The first table is measured side by side in one run on the base area (a file on disk):
+// The table of a load is measured side by side in one run on the load benchmark's area
+// (load_benchmark_area, about 6.2 MB, a file on disk):
 // the floor (one read, one write and an fsync of the same bytes, in plain system calls),
 // a whole load as "Load an Area" does it (read, parse, sort, the .QBK written and synced),
 // and each stage of the load on its own. Every figure is the minimum and the median of
@@ -213,7 +214,7 @@ void side_by_side(const char* folder) {
     const std::string backup = std::string(folder) + "/BASE.QBK";
     long file_bytes;
     {
-        std::string bytes = generate_area_file(1);
+        std::string bytes = generate_area_file(load_benchmark_area);
         file_bytes = static_cast<long>(bytes.size());
         write_file(source, bytes);
     }
@@ -228,7 +229,7 @@ void side_by_side(const char* folder) {
     long cores = ::sysconf(_SC_NPROCESSORS_ONLN);
     double load_average[3] = {};
     ::getloadavg(load_average, 3);
-    std::printf("base area: %ld bytes, %d repetitions, %ld cores, load average %.2f\n\n",
+    std::printf("load benchmark area: %ld bytes, %d repetitions, %ld cores, load average %.2f\n\n",
                 file_bytes, repetitions, cores, load_average[0]);
     std::printf("%-12s %9s %9s %9s\n", "", "min ms", "median ms", "MB/s");
     summary floor_summary = summarise(floor), load_summary = summarise(load);

@@ -33,11 +33,21 @@ void add_objects(text_builder& out, int count) {
     out.add("#0\n\n");
 }
 
-void add_rooms(text_builder& out, int count) {
+// The lines a room's description goes on with after its first two.
+const char* const more_description[] = {
+    "Water has dripped down the stones and left pale streaks.",
+    "Further on, a door bangs in the draught and is still.",
+    "The floor is worn smooth by the boots of the guards.",
+    "Old banners hang from iron rods, too faded to be read.",
+};
+
+void add_rooms(text_builder& out, int count, int description_lines) {
     out.add("#ROOMS\n");
     for (int v = 1; v <= count; ++v) {
         out.add("#%d\nA corridor of the keep~\nThe corridor runs on between walls of grey stone.\n",
                 v);
+        for (int line = 2; line < description_lines; ++line)
+            out.add("%s\n", more_description[(v + line) % 4]);
         out.add("Torches burn in their brackets, and the air is cold.\n~\n%d %d %d\n", v / 100,
                 v % 16, v % 6);
         out.add("D0\nThe corridor goes on to the north.\n~\n~\n0 0 %d\n", v % count + 1);
@@ -85,17 +95,20 @@ void add_room_extras(text_builder& out, int rooms) {
 
 }  // namespace
 
-std::string generate_area_file(int scale) {
-    const int rooms = 8000 * scale, mobiles = 4000 * scale, objects = 6000 * scale,
-              resets = 16000 * scale;
+std::string generate_area_file(const area_shape& shape) {
     text_builder out;
     out.add("\n#AREA { 1 50} Bench    The Generated Keep~  F 0\n\n");
-    add_mobiles(out, mobiles);
-    add_objects(out, objects);
-    add_rooms(out, rooms);
-    add_resets(out, rooms, mobiles, objects, resets);
-    add_shops_and_specials(out, mobiles);
-    add_room_extras(out, rooms);
+    add_mobiles(out, shape.mobiles);
+    add_objects(out, shape.objects);
+    add_rooms(out, shape.rooms, shape.room_description_lines);
+    add_resets(out, shape.rooms, shape.mobiles, shape.objects, shape.resets);
+    add_shops_and_specials(out, shape.mobiles);
+    add_room_extras(out, shape.rooms);
     out.add("#$\n");
     return out.take();
+}
+
+std::string generate_area_file(int scale) {
+    return generate_area_file(
+        area_shape{8000 * scale, 4000 * scale, 6000 * scale, 16000 * scale, 2});
 }
