@@ -1,5 +1,6 @@
 #include "check/world_checks.h"
 
+#include <algorithm>
 #include <exception>
 #include <iterator>
 #include <thread>
@@ -40,15 +41,16 @@ void check_world(const world_model& world, finding_list& findings, int jobs) {
             failures[check] = std::current_exception();
         }
     };
-    // The first check runs here, and the ones from `started` on when no thread took them.
+    // The first check runs here, and the ones from `started` on when no thread took them;
+    // never more threads than jobs.
     std::vector<std::thread> others;
     size_t started = 1;
-    if (jobs > 1) {
-        try {
-            for (; started < check_count; ++started) others.emplace_back(run, started);
-        } catch (const std::exception&) {
-            // No thread, or no memory for one: the rest run here.
-        }
+    try {
+        for (; started < check_count && started < static_cast<size_t>(std::max(jobs, 1));
+             ++started)
+            others.emplace_back(run, started);
+    } catch (const std::exception&) {
+        // No thread, or no memory for one: the rest run here.
     }
     run(0);
     for (size_t check = started; check < check_count; ++check) run(check);

@@ -22,6 +22,6 @@ void check_record_values(const world_model& world, finding_list& findings);
 void check_list_values(const world_model& world, finding_list& findings);
 
 // Every check above, but for what rests on records of a file not read whole
-// (held_back.h): with more than one job, each check on a thread of its own, the findings
-// listed as one thread lists them.
+// (held_back.h): with more than one job, the checks on as many threads at once, the
+// findings listed as one thread lists them.
 void check_world(const world_model& world, finding_list& findings, int jobs = 1);
