@@ -3,8 +3,6 @@
 // and the same parse error with the same records read before it.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,8 +21,6 @@
 #include "support/written_text.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct read_ahead {
     size_t smallest_piece;
@@ -92,24 +88,9 @@ void expect_same_as_on_one_thread(const std::string& bytes, const std::string& w
     }
 }
 
-std::string file_bytes(const fs::path& path) {
-    std::string bytes;
-    FILE* in = std::fopen(path.c_str(), "rb");
-    if (!in) return bytes;
-    char chunk[65536];
-    for (size_t count; (count = std::fread(chunk, 1, sizeof chunk, in)) > 0;)
-        bytes.append(chunk, count);
-    std::fclose(in);
-    return bytes;
-}
-
 TEST(blocks_read_ahead, every_file_of_the_tests_and_corpora_reads_as_on_one_thread) {
-    std::vector<fs::path> paths{source_path("data/KEEP.ARE")};
-    for (const char* folder : {"tests/model/fixtures", "fuzz/round_trip_corpus", "fuzz/corpus",
-                               "tests/check/fixtures", "tests/shell/fixtures"})
-        for (const auto& entry : fs::recursive_directory_iterator(source_path(folder)))
-            if (entry.is_regular_file()) paths.push_back(entry.path());
-    for (const fs::path& path : paths) expect_same_as_on_one_thread(file_bytes(path), path);
+    for (const std::string& path : area_files_of_tests_and_corpora())
+        expect_same_as_on_one_thread(read_whole_file(path), path);
 }
 
 // Lines inside strings that look like entries and blocks, in both line ends; two #ROOMS
@@ -120,7 +101,7 @@ TEST(blocks_read_ahead, lines_that_only_look_like_entries_are_read_as_text) {
         "#RESETS\nM 0 1 1 1\nS\nand resets,\n"
         "#0\nand the end of one.\n~\n12 0 1\nD0\n~\n~\n0 0 1202\nS\n"
         "#1202\nAnother~\nPlain.\n~\n12 0 1\nS\n";
-    const std::string keep = file_bytes(source_path("data/KEEP.ARE"));
+    const std::string keep = read_source_file("data/KEEP.ARE");
     const size_t rooms = keep.find("#ROOMS\n") + 7;
     std::string tricky = keep;
     tricky.insert(rooms, room);

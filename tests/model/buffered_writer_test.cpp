@@ -2,9 +2,7 @@
 // the tests and the fuzzers hold and for strings longer than the buffer, in both line ends.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,8 +16,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // Through the smallest buffer there is, so that every piece of the writer meets a full one.
 std::string written_through_small_buffer(area_class& area) {
     std::string text;
@@ -29,28 +25,6 @@ std::string written_through_small_buffer(area_class& area) {
     write_area_blocks(area, out);
     EXPECT_TRUE(out.finish());
     return text;
-}
-
-// Every file of the folders (relative to the source tree) and the named files.
-std::vector<fs::path> inputs() {
-    std::vector<fs::path> paths;
-    for (const char* folder : {"tests/model/fixtures", "fuzz/round_trip_corpus", "fuzz/corpus",
-                               "tests/check/fixtures", "tests/shell/fixtures"})
-        for (const auto& entry : fs::recursive_directory_iterator(source_path(folder)))
-            if (entry.is_regular_file()) paths.push_back(entry.path());
-    paths.push_back(source_path("data/KEEP.ARE"));
-    return paths;
-}
-
-std::string file_bytes(const fs::path& path) {
-    std::string bytes;
-    FILE* in = std::fopen(path.c_str(), "rb");
-    if (!in) return bytes;
-    char chunk[65536];
-    for (size_t count; (count = std::fread(chunk, 1, sizeof chunk, in)) > 0;)
-        bytes.append(chunk, count);
-    std::fclose(in);
-    return bytes;
 }
 
 // Strings longer than the save buffer, with line breaks inside them and in the comments
@@ -87,13 +61,13 @@ TEST(buffered_writer, writes_the_same_bytes_through_a_buffer_of_any_size) {
     memory_console con;
     temp_folder folder;
     area_class area;
-    const std::vector<fs::path> paths = inputs();
+    const std::vector<std::string> paths = area_files_of_tests_and_corpora();
     size_t loaded = 0;
-    for (const fs::path& path : paths) {
+    for (const std::string& path : paths) {
         // A malformed file of the corpus: nothing is written for it.
-        if (guarded_read([&] { load_area_text(area, file_bytes(path)); })) continue;
+        if (guarded_read([&] { load_area_text(area, read_whole_file(path)); })) continue;
         ++loaded;
-        expect_buffers_agree(area, folder, path.string());
+        expect_buffers_agree(area, folder, path);
     }
     // The golden files, the world of the checker and a good part of each corpus read.
     EXPECT_GE(loaded * 3, paths.size());

@@ -13,16 +13,22 @@ namespace fs = std::filesystem;
 #error "ZW_SOURCE_DIR must name the source tree"
 #endif
 
-namespace {
-
-std::string read_whole_file(const fs::path& path) {
+std::string read_whole_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
 }
 
-}  // namespace
+std::vector<std::string> area_files_of_tests_and_corpora() {
+    std::vector<std::string> paths;
+    for (const char* folder : {"tests/model/fixtures", "fuzz/round_trip_corpus", "fuzz/corpus",
+                               "tests/check/fixtures", "tests/shell/fixtures"})
+        for (const auto& entry : fs::recursive_directory_iterator(source_path(folder)))
+            if (entry.is_regular_file()) paths.push_back(entry.path().string());
+    paths.push_back(source_path("data/KEEP.ARE"));
+    return paths;
+}
 
 std::string source_path(const std::string& relative_path) {
     return std::string(ZW_SOURCE_DIR) + "/" + relative_path;
@@ -67,7 +73,7 @@ void temp_folder::write_file(const std::string& name, const std::string& bytes) 
 }
 
 std::string temp_folder::read_file(const std::string& name) const {
-    return read_whole_file(fs::path(path_) / name);
+    return read_whole_file((fs::path(path_) / name).string());
 }
 
 bool temp_folder::has_file(const std::string& name) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class temp_folder {
 public:
@@ -28,3 +29,8 @@ private:
 std::string source_path(const std::string& relative_path);
 // The bytes of a file of the source tree ("" when it cannot be read).
 std::string read_source_file(const std::string& relative_path);
+// The bytes of a file at any path ("" when it cannot be read).
+std::string read_whole_file(const std::string& path);
+// Every file of the tests' area fixtures and of both area fuzz corpora, and the shipped
+// KEEP.ARE: paths of files that read and of files that do not.
+std::vector<std::string> area_files_of_tests_and_corpora();
